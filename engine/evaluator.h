@@ -1,0 +1,100 @@
+// The expression engine: one object, g_evaluator, that rewrites an expression text step
+// by step until one number text (or a message) remains. Every engine step and every
+// built-in function is a member, so they share the error text and flag and the limits.
+// It knows nothing of windows; it only takes texts and gives texts.
+#pragma once
+
+#include "cstring.h"
+#include "platform_types.h"
+
+class CEvaluator {
+public:
+    CEvaluator();
+    ~CEvaluator();
+
+    // --- Number texts and scans -------------------------------------------------------
+    BOOL IsIntegerLiteral(CString strText);
+    BOOL FollowsExponentMark(CString strText, int nIndex);
+    BOOL IsZeroLiteral(CString strText);
+    int FindBinaryPlus(CString strText);
+    int FindBinaryMinus(CString strText);
+
+    // --- Evaluation driver ------------------------------------------------------------
+    CString Evaluate(CString strExpression);
+    void Normalize(CString* pText);
+    BOOL ReduceInnermostBracket(CString* pText);
+    BOOL ReduceBracketGroup(CString* pText, CString strName, CString strInner, int nStart, int nClose);
+    CString GetFunctionName(CString strText, int nOpen, int* pnNameStart);
+    void Splice(CString* pText, CString strValue, int nStart, int nEnd);
+    CString ReplaceRepeatedly(CString strFind, CString strReplace, CString strText);
+    int ReplaceWholeWord(CString* pText, CString strName, CString strValue);
+
+    // --- Products, quotients, sums and powers -----------------------------------------
+    void EvaluateFlat(CString* pText);
+    BOOL MulDivStep(CString* pText);
+    CString Sum(CString strText);
+    CString PopTerm(CString* pText);
+    int PowerStep(CString* pText);
+    CString Power(CString strBase, CString strExponent);
+
+    // --- Function dispatch ------------------------------------------------------------
+    CString DispatchFunction(CString strName, CString strArgs);
+    CString PopArgument(CString& strList);
+    CString FuncPi(CString strArgs);
+
+    // --- Built-in functions (functions/) ----------------------------------------------
+    CString FuncIf(CString strArgs);
+    CString FuncExp(CString strArgs);
+    CString FuncPercent(CString strArgs);
+    CString FuncFactorial(CString strArgs);
+    CString FuncLn(CString strArgs);
+    CString FuncLog(CString strArgs);
+    CString FuncLog10(CString strArgs);
+    CString FuncSqrt(CString strArgs);
+    CString FuncPow(CString strArgs);
+    CString FuncPow10(CString strArgs);
+    CString FuncSin(CString strArgs);
+    CString FuncCos(CString strArgs);
+    CString FuncTan(CString strArgs);
+    CString FuncCtan(CString strArgs);
+    CString FuncAtan(CString strArgs);
+    CString FuncAsin(CString strArgs);
+    CString FuncAcos(CString strArgs);
+    CString FuncActan(CString strArgs);
+    CString FuncDegree(CString strArgs);
+    CString FuncRad(CString strArgs);
+    CString FuncAbs(CString strArgs);
+    CString FuncInt(CString strArgs);
+    CString FuncFloor(CString strArgs);
+    CString FuncSolve1(CString strArgs);
+    CString FuncSolve2p(CString strArgs);
+    CString FuncSolve2m(CString strArgs);
+    CString FuncSum(CString strArgs);
+    CString FuncMean(CString strArgs);
+    CString FuncSigma(CString strArgs);
+    CString FuncMin(CString strArgs);
+    CString FuncMax(CString strArgs);
+    CString FuncStudent(CString strArgs);
+    CString FuncTrust(CString strArgs);
+    CString FuncRand(CString strArgs);
+    CString FuncGauss(CString strArgs);
+
+    // Student t distribution.
+    double StudentCdf(int nDof, double dT);
+    double StudentCdfScaled(double dX, double dS, int nN, double dMean);
+    double StudentTwoSided(double dS, int nN, double dH);
+    double StudentHalfWidth(double dS, int nN, double dP);
+
+    // Random numbers from the generator state g_taus.
+    double RandomSigned();
+    double RandomGaussMagnitude(double dSigma);
+    double RandomGauss(double dMean, double dSigma);
+
+    // --- State --------------------------------------------------------------------------
+    CString m_strError;
+    int m_bError;
+    double m_dTiny;
+    double m_dHuge;
+};
+
+extern CEvaluator g_evaluator;
