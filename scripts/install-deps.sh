@@ -13,5 +13,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # A comma-decimal locale, so the tests can show that number texts ignore the process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "no de_DE locale: the locale test will be skipped"
 fi
