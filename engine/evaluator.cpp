@@ -70,14 +70,11 @@ BOOL CEvaluator::IsExponentSign(const CString& strText, int nIndex) const
     return IsExponentMark(strText[nIndex - 1]);
 }
 
-// A "+" or "-" that stands between two operands: not at the start, and not the sign of
-// an exponent.
-BOOL CEvaluator::IsOperatorSign(const CString& strText, int nIndex) const
+// A "+" or "-" at index 1 or later that stands between two operands rather than after
+// the mark of an exponent. The caller makes sure the index is not 0.
+BOOL CEvaluator::IsOperatorSign(char ch, char chBefore) const
 {
-    char ch = strText[nIndex];
-    if (ch != m_opChars.plus && ch != m_opChars.minus)
-        return FALSE;
-    return nIndex >= 1 && !IsExponentSign(strText, nIndex);
+    return (ch == m_opChars.plus || ch == m_opChars.minus) && !IsExponentMark(chBefore);
 }
 
 // The first chSign at index 1 or later that is not an exponent sign, or -1.

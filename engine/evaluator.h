@@ -7,6 +7,8 @@
 #include "cstring.h"
 #include "platform_types.h"
 
+class CFlatText;
+
 class CEvaluator {
 public:
     CEvaluator();
@@ -116,7 +118,7 @@ public:
 
 private:
     BOOL IsExponentSign(const CString& strText, int nIndex) const;
-    BOOL IsOperatorSign(const CString& strText, int nIndex) const;
+    BOOL IsOperatorSign(char ch, char chBefore) const;
     int FindOperatorSign(const CString& strText, char chSign) const;
     BOOL IsExponentMark(char ch) const;
     BOOL IsProductOperator(char ch) const;
@@ -124,8 +126,10 @@ private:
     CString RealText(double dValue) const;
     void ReportError(LPCSTR pszMessage);
 
-    int FindPowerBaseStart(const CString& strText, int nPower) const;
-    int FindPowerExponentEnd(const CString& strText, int nPower) const;
+    BOOL MulDivStepOn(CFlatText& text);
+    int PowerStepOn(CFlatText& text);
+    int FindPowerBaseStart(const CFlatText& text, int nPower) const;
+    int FindPowerExponentEnd(const CFlatText& text, int nPower) const;
     CString IntegerPower(int nBase, int nExponent) const;
     CString RepeatedProduct(double dBase, int nExponent);
     CString RepeatedQuotient(double dBase, int nExponent);

@@ -2,6 +2,8 @@
 // quotients from the left, then the sum of the signed terms.
 #include "evaluator.h"
 
+#include "flat_text.h"
+
 namespace {
 
 // Shared by the power and the product phases; reaching it ends a phase without a message.
@@ -9,15 +11,20 @@ constexpr int kFlatStepLimit = 10000;
 
 } // namespace
 
+// Each phase works on a CFlatText, so that its steps do not copy the whole text.
 void CEvaluator::EvaluateFlat(CString* pText)
 {
     int nSteps = 0;
-    for (BOOL bStepped = PowerStep(pText); bStepped && nSteps < kFlatStepLimit; bStepped = PowerStep(pText))
+    CFlatText powers(*pText);
+    for (BOOL bStepped = PowerStepOn(powers); bStepped && nSteps < kFlatStepLimit; bStepped = PowerStepOn(powers))
         ++nSteps;
+    *pText = powers.Text();
     if (m_bError)
         return;
-    for (BOOL bStepped = MulDivStep(pText); bStepped && nSteps < kFlatStepLimit; bStepped = MulDivStep(pText))
+    CFlatText products(*pText);
+    for (BOOL bStepped = MulDivStepOn(products); bStepped && nSteps < kFlatStepLimit; bStepped = MulDivStepOn(products))
         ++nSteps;
+    *pText = products.Text();
     if (m_bError)
         return;
     *pText = Sum(*pText);

@@ -2,6 +2,7 @@
 // written back, so powers group from the left ('2^3^2' is 64).
 #include "evaluator.h"
 
+#include "flat_text.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -13,38 +14,47 @@ static_assert(std::numeric_limits<double>::is_iec559);
 
 int CEvaluator::PowerStep(CString* pText)
 {
-    CString& strText = *pText;
-    if (strText.IsEmpty())
+    CFlatText text(*pText);
+    if (!PowerStepOn(text))
         return 0;
-    int nPower = strText.Find(m_opChars.power);
-    if (nPower < 0)
-        return 0;
-    int nBase = FindPowerBaseStart(strText, nPower);
-    int nEnd = FindPowerExponentEnd(strText, nPower);
-    CString strResult = Power(strText.Mid(nBase, nPower - nBase), strText.Mid(nPower + 1, nEnd - nPower - 1));
-    // The flag, not the result, decides: a flag set before the call also leaves the text.
-    if (m_bError)
-        return 0;
-    strText = strText.Left(nBase) + strResult + strText.Mid(nEnd);
+    *pText = text.Text();
     return 1;
 }
 
-int CEvaluator::FindPowerBaseStart(const CString& strText, int nPower) const
+int CEvaluator::PowerStepOn(CFlatText& text)
+{
+    if (text.GetLength() == 0)
+        return 0;
+    const char szPower[] = {m_opChars.power, '\0'};
+    int nPower = text.FindInRest(szPower);
+    if (nPower < 0)
+        return 0;
+    int nBase = FindPowerBaseStart(text, nPower);
+    int nEnd = FindPowerExponentEnd(text, nPower);
+    CString strResult = Power(text.Mid(nBase, nPower - nBase), text.Mid(nPower + 1, nEnd - nPower - 1));
+    // The flag, not the result, decides: a flag set before the call also leaves the text.
+    if (m_bError)
+        return 0;
+    text.Splice(nBase, nEnd, strResult);
+    return 1;
+}
+
+int CEvaluator::FindPowerBaseStart(const CFlatText& text, int nPower) const
 {
     for (int i = nPower - 1; i >= 0; --i) {
-        char ch = strText[i];
+        char ch = text[i];
         if (IsProductOperator(ch))
             return i + 1;
         if (ch != m_opChars.plus && ch != m_opChars.minus)
             continue;
         if (i == 0)
             return 0;
-        if (IsExponentSign(strText, i))
+        if (IsExponentMark(text[i - 1]))
             continue;
         // A sign right after another operator was written in with a negative value, as
         // '2*(0-3)^2' becomes '2*-3^2': it belongs to the base. Any other sign is the
         // operator before the base and stays for the products and the sum.
-        char chBefore = strText[i - 1];
+        char chBefore = text[i - 1];
         BOOL bAfterOperator = chBefore == m_opChars.plus || chBefore == m_opChars.minus
             || IsProductOperator(chBefore) || chBefore == m_opChars.power;
         return bAfterOperator ? i : i + 1;
@@ -53,14 +63,14 @@ int CEvaluator::FindPowerBaseStart(const CString& strText, int nPower) const
 }
 
 // The character just after "^" always belongs to the exponent, so '2^-3' needs no brackets.
-int CEvaluator::FindPowerExponentEnd(const CString& strText, int nPower) const
+int CEvaluator::FindPowerExponentEnd(const CFlatText& text, int nPower) const
 {
-    for (int j = nPower + 2; j < strText.GetLength(); ++j) {
-        char ch = strText[j];
-        if (IsProductOperator(ch) || ch == m_opChars.power || IsOperatorSign(strText, j))
+    for (int j = nPower + 2; j < text.GetLength(); ++j) {
+        char ch = text[j];
+        if (IsProductOperator(ch) || ch == m_opChars.power || IsOperatorSign(ch, text[j - 1]))
             return j;
     }
-    return strText.GetLength();
+    return text.GetLength();
 }
 
 CString CEvaluator::Power(CString strBase, CString strExponent)

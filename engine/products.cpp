@@ -2,6 +2,7 @@
 // out, computed and written back as a number text.
 #include "evaluator.h"
 
+#include "flat_text.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -9,34 +10,42 @@
 
 BOOL CEvaluator::MulDivStep(CString* pText)
 {
-    CString& strText = *pText;
-    if (strText.IsEmpty())
+    CFlatText text(*pText);
+    if (!MulDivStepOn(text))
+        return FALSE;
+    *pText = text.Text();
+    return TRUE;
+}
+
+BOOL CEvaluator::MulDivStepOn(CFlatText& text)
+{
+    if (text.GetLength() == 0)
         return FALSE;
     const char szOperators[] = {m_opChars.times, m_opChars.divide, '\0'};
-    int nOperator = strText.FindOneOf(szOperators);
+    int nOperator = text.FindInRest(szOperators);
     if (nOperator < 0)
         return FALSE;
 
     // Index 0 is never looked at, so a sign there belongs to the left operand.
     int nLeft = 0;
     for (int i = nOperator - 1; i >= 1; --i) {
-        if (IsOperatorSign(strText, i)) {
+        if (IsOperatorSign(text[i], text[i - 1])) {
             nLeft = i + 1;
             break;
         }
     }
     // The character just after the operator is never looked at, so the sign of '2*-3'
     // belongs to the right operand.
-    int nRight = strText.GetLength();
-    for (int j = nOperator + 2; j < strText.GetLength(); ++j) {
-        if (IsProductOperator(strText[j]) || IsOperatorSign(strText, j)) {
+    int nRight = text.GetLength();
+    for (int j = nOperator + 2; j < text.GetLength(); ++j) {
+        if (IsProductOperator(text[j]) || IsOperatorSign(text[j], text[j - 1])) {
             nRight = j;
             break;
         }
     }
-    CString strLeft = strText.Mid(nLeft, nOperator - nLeft);
-    CString strRight = strText.Mid(nOperator + 1, nRight - nOperator - 1);
-    BOOL bTimes = strText[nOperator] == m_opChars.times;
+    CString strLeft = text.Mid(nLeft, nOperator - nLeft);
+    CString strRight = text.Mid(nOperator + 1, nRight - nOperator - 1);
+    BOOL bTimes = text[nOperator] == m_opChars.times;
 
     CString strResult;
     if (IsIntegerLiteral(strLeft) && IsIntegerLiteral(strRight)) {
@@ -64,6 +73,6 @@ BOOL CEvaluator::MulDivStep(CString* pText)
             strResult = RealText(dLeftValue / dRightValue);
         }
     }
-    strText = strText.Left(nLeft) + strResult + strText.Mid(nRight);
+    text.Splice(nLeft, nRight, strResult);
     return TRUE;
 }

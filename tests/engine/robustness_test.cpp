@@ -75,3 +75,35 @@ TEST(RobustnessTest, LongTextsStayBounded)
         constants += "+e";
     EXPECT_STREQ(evaluator.Evaluate(CString(constants)), "29.901100");  // eleven terms
 }
+
+// The flat evaluation rewrites its text from the left without copying it at every step;
+// it must give what the steps give when each works on the whole text.
+TEST(RobustnessTest, FlatEvaluationMatchesStepByStepEvaluation)
+{
+    const std::string alphabet = "0123456789.eE+-*/^x";
+    std::mt19937 random(1212);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 30);
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+
+        CEvaluator stepwise;
+        CString expected = CString(text);
+        while (stepwise.PowerStep(&expected)) {
+        }
+        if (!stepwise.m_bError)
+            while (stepwise.MulDivStep(&expected)) {
+            }
+        if (!stepwise.m_bError)
+            expected = stepwise.Sum(expected);
+
+        CEvaluator flat;
+        CString actual = CString(text);
+        flat.EvaluateFlat(&actual);
+        EXPECT_STREQ(actual, expected) << text;
+        EXPECT_EQ(flat.m_bError, stepwise.m_bError) << text;
+        EXPECT_STREQ(flat.m_strError, stepwise.m_strError) << text;
+    }
+}
