@@ -101,8 +101,6 @@ private:
     // when the cap on the number of arguments is reached.
     BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
     CString RefuseArgument(LPCSTR pszMessage);
-    static CString RealText(double dValue);
-    static CString IntegerText(int nValue);
     CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
                            LPCSTR pszDiscriminantMessage);
 

@@ -1,5 +1,5 @@
 // The steps every built-in function handler shares: taking an argument off the list,
-// evaluating it, refusing a value, and writing the result text.
+// evaluating it, and refusing a value.
 #include "evaluator.h"
 #include "number_text.h"
 
@@ -39,21 +39,6 @@ BOOL CEvaluator::TakeListValue(CString& strList, int* pnCount, double* pdValue)
 
 CString CEvaluator::RefuseArgument(LPCSTR pszMessage)
 {
-    m_strError = pszMessage;
-    m_bError = 1;
+    ReportError(pszMessage);
     return CString();
-}
-
-CString CEvaluator::RealText(double dValue)
-{
-    CString strText;
-    strText.Format("%g", dValue);
-    return strText;
-}
-
-CString CEvaluator::IntegerText(int nValue)
-{
-    CString strText;
-    strText.Format("%d", nValue);
-    return strText;
 }

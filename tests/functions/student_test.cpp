@@ -25,7 +25,11 @@ TEST(StudentTest, TwoSidedProbability)
         {"student", "1,0,2", "0"},
         {"student", "1,-5,2", "0"},
         {"student", "1,-2147483648,2", "0"}, // n - 1 must not wrap
-        {"student", "0,10,1", "1"},          // s = 0: t is infinite, the odd series clamps
+        // s = 0: the infinite or undefined quotient goes through the series unchecked.
+        {"student", "0,10,1", "1"},          // odd series: each F clamps
+        {"student", "0,10,-1", "-1"},
+        {"student", "0,11,1", "-1.#IND"},    // even series: infinity over infinity
+        {"student", "0,10,0", "-1.#IND"},    // 0 / 0
     };
     ExpectRows(rows);
 }
