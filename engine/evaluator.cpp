@@ -1,4 +1,5 @@
 #include "evaluator.h"
+#include "random.h"
 
 #include "number_text.h"
 
@@ -20,6 +21,7 @@ CEvaluator::CEvaluator()
     , m_strAfterName(" ,+-*/^)[")
     , m_strNameEnd("+-*/^(,")
 {
+    TausSeedFromClock();
 }
 
 CEvaluator::~CEvaluator() = default;

@@ -92,6 +92,20 @@ public:
     double RandomGaussMagnitude(double dSigma);
     double RandomGauss(double dMean, double dSigma);
 
+private:
+    // Shared steps of the handlers: take the next argument off the list and evaluate it
+    // flat (a failure inside it only sets the flag, the handler reads the text as left).
+    CString TakeEvaluatedArgument(CString& strList);
+    double TakeArgumentValue(CString& strList);
+    // One turn of the loop of the list functions; FALSE at the first empty argument or
+    // when the cap on the number of arguments is reached.
+    BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
+    CString RefuseArgument(LPCSTR pszMessage);
+    CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
+                           LPCSTR pszDiscriminantMessage);
+
+public:
+
     // --- State --------------------------------------------------------------------------
     // The characters the scans compare against, one per role.
     struct OperatorChars {
