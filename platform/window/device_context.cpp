@@ -112,6 +112,10 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE lpSize)
 {
     if (!hdc || !lpSize || c < 0 || (c > 0 && !lpString))
         return FALSE;
+    if (hdc->fixedCharSize.cx > 0) {
+        *lpSize = SIZE{hdc->fixedCharSize.cx * c, hdc->fixedCharSize.cy};
+        return TRUE;
+    }
     const QFontMetrics metrics(hdc->CurrentFont());
     lpSize->cx = metrics.horizontalAdvance(QString::fromLatin1(lpString, c));
     lpSize->cy = hdc->CurrentCellHeight();

@@ -115,6 +115,7 @@ void CDialog::EndDialog(int nResult)
         return;
     state->ended = true;
     state->result = nResult;
+    std::erase(AfxModalDialogs(), this);
     m_hWnd->widget->hide();
     if (m_hWnd->modalLoop)
         m_hWnd->modalLoop->exit();

@@ -43,6 +43,7 @@ struct HDC__ {
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
     std::unique_ptr<CDC> wrapper; // made by CDC::FromHandle, owned here
+    SIZE fixedCharSize{0, 0};     // tests: when set, every character measures this
 
     ~HDC__();
     QFont CurrentFont() const;

@@ -1,4 +1,4 @@
-// Private: the dialogs whose modal loops run, innermost last.
+// Private: the dialogs whose modal loops run and have not been ended, innermost last.
 #pragma once
 
 #include "framework.h"

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -97,9 +98,20 @@ QImage Grab(CWnd* pWnd)
 
 } // namespace
 
+// Waits, briefly, for the innermost modal dialog's window to become the active one, since
+// focus and keys only reach an active window.
 void RunWhenIdle(std::function<void()> fn)
 {
-    QTimer::singleShot(0, qApp, std::move(fn));
+    QTimer::singleShot(0, qApp, [fn = std::move(fn)] {
+        constexpr int kActivationWaitMs = 2000;
+        QElapsedTimer waited;
+        waited.start();
+        CDialog* dialog = ActiveModal();
+        while (dialog && dialog->m_hWnd && QApplication::activeWindow() != dialog->m_hWnd->widget &&
+               waited.elapsed() < kActivationWaitMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        fn();
+    });
 }
 
 void ProcessEvents()
@@ -190,6 +202,31 @@ void SetOpenUrlHook(std::function<void(LPCSTR)> hook)
     catcher->hook = std::move(hook);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), catcher, "Open");
+}
+
+struct CFixedMeasureDC::Image {
+    QImage image;
+};
+
+CFixedMeasureDC::CFixedMeasureDC(int cxChar, int cyChar, int cxImage, int cyImage)
+    : m_pImage(new Image{QImage(cxImage, cyImage, QImage::Format_RGB32)})
+{
+    m_pImage->image.fill(Qt::white);
+    m_hDC = CreateImageDC(&m_pImage->image, nullptr);
+    m_hDC->fixedCharSize = SIZE{cxChar, cyChar};
+}
+
+CFixedMeasureDC::~CFixedMeasureDC()
+{
+    ReleaseImageDC(Detach());
+    delete m_pImage;
+}
+
+COLORREF CFixedMeasureDC::GetPixel(int x, int y) const
+{
+    if (!m_pImage->image.valid(x, y))
+        return 0;
+    return FromQColor(m_pImage->image.pixelColor(x, y));
 }
 
 BOOL IsSystemMenuOpen(CWnd* pWnd)

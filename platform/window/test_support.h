@@ -24,7 +24,8 @@ constexpr UINT kShift = 0x1;
 constexpr UINT kControl = 0x2;
 constexpr UINT kAlt = 0x4;
 
-// Runs fn from the event loop once the current work is done, e.g. inside DoModal.
+// Runs fn from the event loop once the current work is done and the innermost modal
+// dialog, if any, is the active window: queue it before DoModal to run inside its loop.
 void RunWhenIdle(std::function<void()> fn);
 // Handles the events that are waiting, then returns.
 void ProcessEvents();
@@ -43,6 +44,19 @@ void ClickControl(CWnd* pControl);
 // The window as shown, children included.
 BOOL GrabToPng(CWnd* pWnd, LPCSTR lpszPath);
 COLORREF GrabPixel(CWnd* pWnd, int x, int y);
+
+// A device context over an image of its own, where every character of every font
+// measures cxChar by cyChar pixels: for layout arithmetic with known widths.
+class CFixedMeasureDC : public CDC {
+public:
+    CFixedMeasureDC(int cxChar, int cyChar, int cxImage = 800, int cyImage = 200);
+    ~CFixedMeasureDC() override;
+    COLORREF GetPixel(int x, int y) const;
+
+private:
+    struct Image;
+    Image* m_pImage;
+};
 
 // Message boxes call hook(text, type) and return its answer instead of showing.
 void SetMessageBoxHook(std::function<int(LPCSTR lpszText, UINT nType)> hook);
