@@ -131,6 +131,7 @@ public:
     CString m_strNameEnd;    // ends a function name scanned backwards from its "("
 
 private:
+    // Character tests and number writing shared by the steps.
     BOOL IsExponentSign(const CString& strText, int nIndex) const;
     BOOL IsOperatorSign(char ch, char chBefore) const;
     int FindOperatorSign(const CString& strText, char chSign) const;
@@ -140,10 +141,13 @@ private:
     CString RealText(double dValue) const;
     void ReportError(LPCSTR pszMessage);
 
+    // The steps of a flat evaluation, on a text being rewritten from the left.
     BOOL MulDivStepOn(CFlatText& text);
     int PowerStepOn(CFlatText& text);
     int FindPowerBaseStart(const CFlatText& text, int nPower) const;
     int FindPowerExponentEnd(const CFlatText& text, int nPower) const;
+
+    // The power of two number texts, by the kind of base and exponent.
     CString IntegerPower(int nBase, int nExponent) const;
     CString RepeatedProduct(double dBase, int nExponent);
     CString RepeatedQuotient(double dBase, int nExponent);
