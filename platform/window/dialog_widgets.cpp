@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +28,14 @@ UINT MouseKeyFlags(const QMouseEvent* event)
 bool IsStandardPushButton(HWND hWnd)
 {
     return hWnd && hWnd->kind == WindowKind::PushButton;
+}
+
+// The dialog manager selects an edit's whole text when the keyboard moves the focus into
+// it; the one-line field does that by itself.
+void SelectAllOnTab(HWND hWnd, Qt::FocusReason reason)
+{
+    if (hWnd->kind == WindowKind::MultiLineEdit && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        static_cast<QPlainTextEdit*>(hWnd->widget.data())->selectAll();
 }
 
 } // namespace
@@ -161,8 +170,10 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return HandleKey(widget, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit))
+        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit)) {
+            SelectAllOnTab(hWnd, static_cast<QFocusEvent*>(event)->reason());
             AfxNotifyParent(hWnd, EN_SETFOCUS);
+        }
         break;
     case QEvent::FocusOut:
         if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit))

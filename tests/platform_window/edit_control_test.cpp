@@ -85,3 +85,16 @@ TEST(EditControlTest, ALoneReturnLeftByTheProgramStaysInTheText)
         EXPECT_STREQ(TextOf(dlg.m_editVariables), "a=2\rb");
     });
 }
+
+TEST(EditControlTest, TabIntoAnEditSelectsItsWholeText)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_editVariables.SetWindowText("a=2\r\nb=3");
+        afxtest::PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(GetSel(dlg.m_editVariables), (Sel{0, 8}));
+        dlg.m_editExpression.SetWindowText("1+2");
+        afxtest::PressKey(afxtest::VK_TAB, afxtest::kShift);
+        EXPECT_EQ(GetSel(dlg.m_editExpression), (Sel{0, 3}));
+    });
+}
