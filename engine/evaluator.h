@@ -141,7 +141,11 @@ private:
     CString RealText(double dValue) const;
     void ReportError(LPCSTR pszMessage);
 
-    // The steps of a flat evaluation, on a text being rewritten from the left.
+    // The passes of the driver and the steps of a flat evaluation, on a text being
+    // rewritten from the left.
+    BOOL ReduceInnermostBracketOn(CFlatText& text);
+    BOOL ReduceBracketGroupOn(CFlatText& text, const CString& strName, CString strInner, int nStart, int nClose);
+    CString GetFunctionNameOn(const CFlatText& text, int nOpen, int* pnNameStart) const;
     BOOL MulDivStepOn(CFlatText& text);
     int PowerStepOn(CFlatText& text);
     int FindPowerBaseStart(const CFlatText& text, int nPower) const;

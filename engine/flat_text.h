@@ -1,7 +1,7 @@
-// A flat text while the power or the product phase rewrites it from the left: the front
-// that earlier steps have written, then the untouched rest of the original. A step costs
-// the length of what it reads and writes, not of the whole text. It knows no operators:
-// the steps decide what to cut and what to write.
+// An expression text while the driver or a phase of the flat evaluation rewrites it from
+// the left: the front that earlier steps have written, then the untouched rest of the
+// original. A step costs the length of what it reads and writes, not of the whole text.
+// It knows no operators: the steps decide what to cut and what to write.
 #pragma once
 
 #include "cstring.h"
@@ -17,12 +17,12 @@ public:
     CString Mid(int nFirst, int nCount) const;
 
     // The index of the first of these characters in the rest, or -1. The front is not
-    // searched: a phase looks for one operator, and neither what stood before its first
-    // occurrence nor a written value holds that operator.
+    // searched: a pass looks for one character (")", "^", or "*" and "/"), and neither
+    // what stood before its first occurrence nor a written number text holds it.
     int FindInRest(LPCSTR pszCharSet) const;
 
     // Replaces the characters from nStart up to nEnd (excluded) by the value. nEnd lies
-    // past the front, since a step always ends after the operator that it found.
+    // past the front, since a step always ends after the character that it found.
     void Splice(int nStart, int nEnd, const CString& strValue);
 
     CString Text() const;

@@ -107,3 +107,41 @@ TEST(RobustnessTest, FlatEvaluationMatchesStepByStepEvaluation)
         EXPECT_STREQ(flat.m_strError, stepwise.m_strError) << text;
     }
 }
+
+// Evaluate rewrites its text from the left without copying it at every pass; it must give
+// what the passes give when each works on the whole text.
+TEST(RobustnessTest, EvaluationMatchesPassByPassReduction)
+{
+    const char* const tokens[] = {
+        "1", "2", "0", ".5", "1e-3", "e", "pi", "x", "+", "-", "*", "/", "^", "(", ")", ",",
+        "sin(", "max(", "sum(", "if(", "pi(", "sqrt(", "!(",
+    };
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<size_t> pick(0, std::size(tokens) - 1);
+    std::uniform_int_distribution<int> length(0, 25);
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += tokens[pick(random)];
+
+        CEvaluator passwise;
+        CString work = CString(text);
+        passwise.Normalize(&work);
+        CString expected;
+        for (;;) {
+            BOOL bReduced = passwise.ReduceInnermostBracket(&work);
+            if (passwise.m_bError) {
+                expected = passwise.m_strError;
+                break;
+            }
+            if (!bReduced) {
+                expected = work;
+                break;
+            }
+        }
+
+        CEvaluator evaluator;
+        EXPECT_STREQ(evaluator.Evaluate(CString(text)), expected) << text;
+        EXPECT_EQ(evaluator.m_bError, passwise.m_bError) << text;
+    }
+}
