@@ -7,6 +7,8 @@
 #include "cstring.h"
 #include "platform_types.h"
 
+class CFlatText;
+
 class CEvaluator {
 public:
     CEvaluator();
@@ -90,11 +92,66 @@ public:
     double RandomGaussMagnitude(double dSigma);
     double RandomGauss(double dMean, double dSigma);
 
+private:
+    // Shared steps of the handlers: take the next argument off the list and evaluate it
+    // flat (a failure inside it only sets the flag, the handler reads the text as left).
+    CString TakeEvaluatedArgument(CString& strList);
+    double TakeArgumentValue(CString& strList);
+    // One turn of the loop of the list functions; FALSE at the first empty argument or
+    // when the cap on the number of arguments is reached.
+    BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
+    CString RefuseArgument(LPCSTR pszMessage);
+    CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
+                           LPCSTR pszDiscriminantMessage);
+
+public:
+
     // --- State --------------------------------------------------------------------------
+    // The characters the scans compare against, one per role.
+    struct OperatorChars {
+        char plus;
+        char minus;
+        char expLower;
+        char expUpper;
+        char times;
+        char divide;
+        char power;
+        char point;
+        char close;
+        char open;
+    };
+
     CString m_strError;
     int m_bError;
     double m_dTiny;
     double m_dHuge;
+    OperatorChars m_opChars;
+    CString m_strBeforeName; // may stand just before a name replaced as a whole word
+    CString m_strAfterName;  // may stand just after it; no "(", so a call is never replaced
+    CString m_strNameEnd;    // ends a function name scanned backwards from its "("
+
+private:
+    // Character tests and number writing shared by the steps.
+    BOOL IsExponentSign(const CString& strText, int nIndex) const;
+    BOOL IsOperatorSign(char ch, char chBefore) const;
+    int FindOperatorSign(const CString& strText, char chSign) const;
+    BOOL IsExponentMark(char ch) const;
+    BOOL IsProductOperator(char ch) const;
+    CString IntegerText(int nValue) const;
+    CString RealText(double dValue) const;
+    void ReportError(LPCSTR pszMessage);
+
+    // The steps of a flat evaluation, on a text being rewritten from the left.
+    BOOL MulDivStepOn(CFlatText& text);
+    int PowerStepOn(CFlatText& text);
+    int FindPowerBaseStart(const CFlatText& text, int nPower) const;
+    int FindPowerExponentEnd(const CFlatText& text, int nPower) const;
+
+    // The power of two number texts, by the kind of base and exponent.
+    CString IntegerPower(int nBase, int nExponent) const;
+    CString RepeatedProduct(double dBase, int nExponent);
+    CString RepeatedQuotient(double dBase, int nExponent);
+    CString RealExponentPower(double dBase, double dExponent);
 };
 
 extern CEvaluator g_evaluator;

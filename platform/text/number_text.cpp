@@ -1,31 +1,322 @@
-// PROVISIONAL: stand-ins until the exact runtime conversions are written.
+// Number texts are scanned and assembled here digit by digit; the only conversions
+// borrowed from the library are <charconv>'s, which never look at the process locale.
 #include "number_text.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
 
 namespace crt {
 
+namespace {
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+const char* SkipBlanks(const char* p)
+{
+    while (IsBlank(*p))
+        ++p;
+    return p;
+}
+
+// Takes one optional sign at p; true when it was "-".
+bool TakeSign(const char*& p)
+{
+    if (*p != '+' && *p != '-')
+        return false;
+    return *p++ == '-';
+}
+
+std::string_view TakeDigits(const char*& p)
+{
+    const char* start = p;
+    while (IsDigit(*p))
+        ++p;
+    return std::string_view(start, static_cast<size_t>(p - start));
+}
+
+bool IsExponentMark(char ch)
+{
+    return ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D';
+}
+
+// Reads an exponent's digits, saturating far beyond any double's range so that
+// arbitrarily long exponents neither overflow nor lose their meaning.
+int64_t SaturatedValue(std::string_view digits)
+{
+    constexpr int64_t kSaturation = 1'000'000'000;
+    int64_t value = 0;
+    for (char ch : digits)
+        value = std::min(value * 10 + (ch - '0'), kSaturation);
+    return value;
+}
+
+// Outside these decimal scales a nonzero digit string is surely beyond a double's
+// range (above) or below its smallest denormal (below), whatever its length.
+constexpr int64_t kOverflowScale = 400;
+constexpr int64_t kUnderflowScale = -400;
+
+// The magnitude 0.<significant> x 10^scale, where significant starts with a nonzero digit.
+double MagnitudeOf(std::string_view significant, int64_t scale)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (scale > kOverflowScale)
+        return kInfinity;
+    if (scale < kUnderflowScale)
+        return 0.0;
+    const std::string text = "." + std::string(significant) + "e" + std::to_string(scale);
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return scale > 0 ? kInfinity : 0.0;
+    return value;
+}
+
+// ---- Writing ----
+
+constexpr int kSignificantDigits = 17;
+constexpr int kGeneralDigits = 6;  // "%g"
+constexpr int kFixedDecimals = 6;  // "%f"
+constexpr int kMinExponentDigits = 3;
+constexpr int kGeneralLowestPlainExponent = -4;
+
+// A finite magnitude as digits d0 d1 d2 ... standing for d0.d1d2... x 10^exponent.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The correctly rounded 17 significant digits of a finite, non-negative value.
+DecimalDigits SeventeenDigits(double magnitude)
+{
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    // The text is "d.dddddddddddddddde+XX".
+    const std::string_view text(buf, static_cast<size_t>(written.ptr - buf));
+    const size_t mark = text.find('e');
+    DecimalDigits result;
+    result.digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, mark - 2));
+    const char* exponent = buf + mark + 1;
+    const bool negative = TakeSign(exponent);
+    std::from_chars(exponent, written.ptr, result.exponent);
+    if (negative)
+        result.exponent = -result.exponent;
+    return result;
+}
+
+// Keeps the first count digits (zeros beyond the 17th), rounding up when the next
+// digit is 5 or more. A carry out of the first digit adds a leading "1" and raises
+// the exponent, so the kept digits still end at the same decimal position.
+DecimalDigits RoundToCount(DecimalDigits value, int count)
+{
+    const bool roundUp = count >= 0 && count < static_cast<int>(value.digits.size()) &&
+                         value.digits[static_cast<size_t>(count)] >= '5';
+    value.digits.resize(static_cast<size_t>(std::max(count, 0)), '0');
+    if (!roundUp)
+        return value;
+    std::string& digits = value.digits;
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i > 0) {
+        ++digits[i - 1];
+    } else {
+        digits.insert(digits.begin(), '1');
+        ++value.exponent;
+    }
+    return value;
+}
+
+void DropTrailingZerosOfFraction(std::string& text)
+{
+    if (text.find('.') == std::string::npos)
+        return;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+}
+
+std::string ExponentText(int exponent)
+{
+    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (digits.size() < kMinExponentDigits)
+        digits.insert(0, kMinExponentDigits - digits.size(), '0');
+    return std::string("e") + (exponent < 0 ? '-' : '+') + digits;
+}
+
+std::string GeneralMagnitudeText(double magnitude)
+{
+    DecimalDigits rounded = RoundToCount(SeventeenDigits(magnitude), kGeneralDigits);
+    rounded.digits.resize(kGeneralDigits);  // a carry's extra digit is a trailing zero
+    const std::string& digits = rounded.digits;
+    const int exponent = rounded.exponent;
+
+    if (exponent < kGeneralLowestPlainExponent || exponent >= kGeneralDigits) {
+        std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
+        DropTrailingZerosOfFraction(mantissa);
+        return mantissa + ExponentText(exponent);
+    }
+    std::string text;
+    if (exponent >= 0) {
+        const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
+        text = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
+    } else {
+        text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    DropTrailingZerosOfFraction(text);
+    return text;
+}
+
+std::string FixedMagnitudeText(double magnitude)
+{
+    const DecimalDigits exact = SeventeenDigits(magnitude);
+    // The digits from the leading one down to the last decimal: the value in millionths.
+    const int count = exact.exponent + 1 + kFixedDecimals;
+    std::string millionths = RoundToCount(exact, count).digits;
+    if (millionths.size() <= kFixedDecimals)
+        millionths.insert(0, kFixedDecimals + 1 - millionths.size(), '0');
+    millionths.insert(millionths.size() - kFixedDecimals, 1, '.');
+    return millionths;
+}
+
+// The runtime's texts for infinite and undefined values. The undefined value that
+// invalid arithmetic (inf - inf, 0/0) produces on this processor is the quiet NaN
+// with the sign set and no payload; every other NaN is written as a quiet NaN.
+constexpr uint64_t kIndefiniteBits = 0xFFF8'0000'0000'0000;
+
+std::string NonFiniteText(double value, bool fixed)
+{
+    std::string body;
+    if (std::isinf(value))
+        body = fixed ? "1.#INF00" : "1.#INF";
+    else if (std::bit_cast<uint64_t>(value) == kIndefiniteBits)
+        body = fixed ? "1.#IND00" : "1.#IND";
+    else
+        body = fixed ? "1.#QNAN0" : "1.#QNAN";
+    return (std::signbit(value) ? "-" : "") + body;
+}
+
+std::string RealText(double value, bool fixed)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value, fixed);
+    const double magnitude = std::fabs(value);
+    const std::string text = fixed ? FixedMagnitudeText(magnitude) : GeneralMagnitudeText(magnitude);
+    return (std::signbit(value) ? "-" : "") + text;
+}
+
+std::string IntegerText(int value)
+{
+    char buf[16];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, written.ptr);
+}
+
+} // namespace
+
 int atoi(const char* psz)
 {
-    return std::atoi(psz);
+    if (!psz)
+        return 0;
+    const char* p = SkipBlanks(psz);
+    const bool negative = TakeSign(p);
+    // The magnitude stops growing just past the 32-bit range, so any number of digits is safe.
+    constexpr int64_t kBeyondRange = int64_t{1} << 31;
+    int64_t magnitude = 0;
+    for (; IsDigit(*p); ++p)
+        magnitude = std::min(magnitude * 10 + (*p - '0'), kBeyondRange);
+    const int64_t value = negative ? -magnitude : std::min(magnitude, kBeyondRange - 1);
+    return static_cast<int>(value);
 }
 
 double atof(const char* psz)
 {
-    return std::atof(psz);
+    if (!psz)
+        return 0.0;
+    const char* p = SkipBlanks(psz);
+    const bool negative = TakeSign(p);
+    const std::string_view whole = TakeDigits(p);
+    std::string_view fraction;
+    if (*p == '.') {
+        ++p;
+        fraction = TakeDigits(p);
+    }
+    if (whole.empty() && fraction.empty())
+        return 0.0;
+
+    int64_t exponent = 0;
+    if (IsExponentMark(*p)) {
+        // A mark without a digit after its sign ends the number before the mark.
+        const char* q = p + 1;
+        const bool exponentNegative = TakeSign(q);
+        const int64_t value = SaturatedValue(TakeDigits(q));
+        exponent = exponentNegative ? -value : value;
+    }
+
+    const std::string digits = std::string(whole) + std::string(fraction);
+    const size_t firstNonZero = digits.find_first_not_of('0');
+    double magnitude = 0.0;
+    if (firstNonZero != std::string::npos) {
+        const int64_t scale =
+            static_cast<int64_t>(whole.size()) - static_cast<int64_t>(firstNonZero) + exponent;
+        magnitude = MagnitudeOf(std::string_view(digits).substr(firstNonZero), scale);
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 std::string FormatV(const char* pszFormat, va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, pszFormat, copy);
-    va_end(copy);
-    std::vector<char> buf(static_cast<size_t>(n > 0 ? n : 0) + 1);
-    std::vsnprintf(buf.data(), buf.size(), pszFormat, args);
-    return std::string(buf.data());
+    std::string out;
+    if (!pszFormat)
+        return out;
+    for (const char* p = pszFormat; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        switch (p[1]) {
+        case 'd':
+            out += IntegerText(va_arg(args, int));
+            break;
+        case 'g':
+            out += RealText(va_arg(args, double), false);
+            break;
+        case 'f':
+            out += RealText(va_arg(args, double), true);
+            break;
+        case 's': {
+            const char* psz = va_arg(args, const char*);
+            out += psz ? psz : "(null)";
+            break;
+        }
+        case 'c':
+            out += static_cast<char>(va_arg(args, int));
+            break;
+        case '%':
+            out += '%';
+            break;
+        default:
+            // Any other conversion is copied as it stands; the character after the
+            // "%" is written as plain text on the next round.
+            out += '%';
+            continue;
+        }
+        ++p;  // past the conversion character
+    }
+    return out;
 }
 
 } // namespace crt

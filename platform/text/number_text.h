@@ -1,7 +1,8 @@
 // The runtime's number reading and writing, independent of the process locale:
 // atoi and atof as the program's runtime reads number texts, and the printf-style
-// conversions "%d", "%g", "%f", "%s" and "%c" as it writes them (three-digit
+// conversions "%d", "%g", "%f", "%s", "%c" and "%%" as it writes them (three-digit
 // exponents, 1.#INF-style texts, round half away from zero on 17 significant digits).
+// There are no flags, widths or precisions; any other conversion is copied as it stands.
 // The names live in namespace crt so they never collide with <cstdlib>.
 #pragma once
 
@@ -10,9 +11,15 @@
 
 namespace crt {
 
+// Blanks, one sign, decimal digits; clamps to the 32-bit range instead of wrapping.
 int atoi(const char* psz);
+
+// Blanks, one sign, digits with an optional ".", an optional exponent marked by
+// e, E, d or D. Reads the longest such prefix; a magnitude beyond a double's range
+// reads as an infinity. No hexadecimal and no words for infinity or undefined values.
 double atof(const char* psz);
 
+// Never writes outside the returned text; the arguments read are those the format names.
 std::string FormatV(const char* pszFormat, va_list args);
 
 } // namespace crt

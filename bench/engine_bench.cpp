@@ -1,0 +1,59 @@
+// Timings of whole evaluations: everyday expressions, the deepest nesting the pass limit
+// allows, a long flat text, and powers with the largest exponent.
+#include "evaluator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const char* const kEverydayExpressions[] = {
+    "2*(3+4)", "1e3+1", "7/2*2", "-2^2", "(1.5+2.5)*3-4/8", "1+2+3+4+5", "2^10-1", "pi*2^2",
+    "e^2", "100/7", "(1+2)*(3+4)*(5+6)", "-(2-5)*3", "0.1+0.2", "2*-3^2", "1/3*3", "10.0^5",
+    "((2+3)*4-1)/2", "1e-3*1e3", "2^0.5*2^0.5", "12345*6789", "3.75-1.25*2",
+};
+
+void EverydayExpressions(benchmark::State& state)
+{
+    CEvaluator evaluator;
+    for (auto _ : state)
+        for (const char* expression : kEverydayExpressions)
+            benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(kEverydayExpressions)));
+}
+BENCHMARK(EverydayExpressions);
+
+void NestedGroups(benchmark::State& state)
+{
+    CEvaluator evaluator;
+    CString expression = std::string(9999, '(') + "1" + std::string(9999, ')');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+}
+BENCHMARK(NestedGroups)->Unit(benchmark::kMillisecond);
+
+// About 64 KiB of short products joined by sums: more products than the flat step cap.
+void LongFlatText(benchmark::State& state)
+{
+    std::string text;
+    for (int i = 0; text.size() < 64 * 1024; ++i)
+        text += std::to_string(i % 97) + "*" + std::to_string(i % 13 + 1) + (i % 2 ? "+" : "-");
+    text += "1";
+    CEvaluator evaluator;
+    CString expression = text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+}
+BENCHMARK(LongFlatText)->Unit(benchmark::kMillisecond);
+
+void LargestExponent(benchmark::State& state, const char* pszExpression)
+{
+    CEvaluator evaluator;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluator.Evaluate(pszExpression));
+}
+BENCHMARK_CAPTURE(LargestExponent, IntegerBase, "2^2147483647")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargestExponent, RealBaseOne, "1.0^2147483647")->Unit(benchmark::kMillisecond);
+
+} // namespace

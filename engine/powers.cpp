@@ -1,0 +1,155 @@
+// The power step: the first "^" with its base and exponent is cut out, computed and
+// written back, so powers group from the left ('2^3^2' is 64).
+#include "evaluator.h"
+
+#include "flat_text.h"
+#include "number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Dividing by a zero base must give the infinity text ('0^-1' is '1.#INF').
+static_assert(std::numeric_limits<double>::is_iec559);
+
+int CEvaluator::PowerStep(CString* pText)
+{
+    CFlatText text(*pText);
+    if (!PowerStepOn(text))
+        return 0;
+    *pText = text.Text();
+    return 1;
+}
+
+int CEvaluator::PowerStepOn(CFlatText& text)
+{
+    if (text.GetLength() == 0)
+        return 0;
+    const char szPower[] = {m_opChars.power, '\0'};
+    int nPower = text.FindInRest(szPower);
+    if (nPower < 0)
+        return 0;
+    int nBase = FindPowerBaseStart(text, nPower);
+    int nEnd = FindPowerExponentEnd(text, nPower);
+    CString strResult = Power(text.Mid(nBase, nPower - nBase), text.Mid(nPower + 1, nEnd - nPower - 1));
+    // The flag, not the result, decides: a flag set before the call also leaves the text.
+    if (m_bError)
+        return 0;
+    text.Splice(nBase, nEnd, strResult);
+    return 1;
+}
+
+int CEvaluator::FindPowerBaseStart(const CFlatText& text, int nPower) const
+{
+    for (int i = nPower - 1; i >= 0; --i) {
+        char ch = text[i];
+        if (IsProductOperator(ch))
+            return i + 1;
+        if (ch != m_opChars.plus && ch != m_opChars.minus)
+            continue;
+        if (i == 0)
+            return 0;
+        if (IsExponentMark(text[i - 1]))
+            continue;
+        // A sign right after another operator was written in with a negative value, as
+        // '2*(0-3)^2' becomes '2*-3^2': it belongs to the base. Any other sign is the
+        // operator before the base and stays for the products and the sum.
+        char chBefore = text[i - 1];
+        BOOL bAfterOperator = chBefore == m_opChars.plus || chBefore == m_opChars.minus
+            || IsProductOperator(chBefore) || chBefore == m_opChars.power;
+        return bAfterOperator ? i : i + 1;
+    }
+    return 0;
+}
+
+// The character just after "^" always belongs to the exponent, so '2^-3' needs no brackets.
+int CEvaluator::FindPowerExponentEnd(const CFlatText& text, int nPower) const
+{
+    for (int j = nPower + 2; j < text.GetLength(); ++j) {
+        char ch = text[j];
+        if (IsProductOperator(ch) || ch == m_opChars.power || IsOperatorSign(ch, text[j - 1]))
+            return j;
+    }
+    return text.GetLength();
+}
+
+CString CEvaluator::Power(CString strBase, CString strExponent)
+{
+    if (IsZeroLiteral(strExponent))
+        return "1.0";
+    double dBase = crt::atof(strBase);
+    if (!IsIntegerLiteral(strExponent))
+        return RealExponentPower(dBase, crt::atof(strExponent));
+    int nExponent = crt::atoi(strExponent);
+    if (nExponent >= 1) {
+        if (IsIntegerLiteral(strBase))
+            return IntegerPower(crt::atoi(strBase), nExponent);
+        return RepeatedProduct(dBase, nExponent);
+    }
+    // An integer exponent of value 0 other than "0": "00", "-0", or the empty one of "2^".
+    if (nExponent == 0)
+        return "1.0";
+    return RepeatedQuotient(dBase, nExponent);
+}
+
+// The low 32 bits of the repeated product, found by squaring: the same bits, at once even
+// for the exponent 2147483647.
+CString CEvaluator::IntegerPower(int nBase, int nExponent) const
+{
+    std::uint32_t nResult = 1;
+    std::uint32_t nSquare = static_cast<std::uint32_t>(nBase);
+    for (std::uint32_t nBits = static_cast<std::uint32_t>(nExponent); nBits != 0; nBits >>= 1) {
+        if (nBits & 1)
+            nResult *= nSquare;
+        nSquare *= nSquare;
+    }
+    return IntegerText(static_cast<int>(nResult));
+}
+
+// Multiplied step by step, because each product is rounded and the tests watch every one.
+CString CEvaluator::RepeatedProduct(double dBase, int nExponent)
+{
+    // Every running value of 1 or -1 is exactly 1 or -1, and passes both tests.
+    if (dBase == 1.0 || dBase == -1.0)
+        return RealText(dBase < 0 && nExponent % 2 != 0 ? -1.0 : 1.0);
+    double dValue = dBase;
+    for (int i = 1; i < nExponent; ++i) {
+        dValue *= dBase;
+        if (dValue > m_dHuge) {
+            ReportError("Too large number");
+            return "";
+        }
+        if (std::fabs(dValue) < m_dTiny)
+            return "0";
+    }
+    return RealText(dValue);
+}
+
+CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
+{
+    // The further divisions after the first; -(-2147483648) - 1 still fits in 32 bits.
+    std::uint32_t nDivisions = static_cast<std::uint32_t>(-static_cast<std::int64_t>(nExponent) - 1);
+    if (dBase == 1.0 || dBase == -1.0)
+        return RealText(dBase < 0 && nDivisions % 2 == 0 ? -1.0 : 1.0);
+    double dValue = 1.0 / dBase;
+    for (std::uint32_t i = 0; i < nDivisions; ++i) {
+        dValue /= dBase;
+        if (dValue > m_dHuge) {
+            ReportError("Too large number");
+            return "";
+        }
+        if (std::fabs(dValue) < m_dTiny)
+            return "0";
+    }
+    return RealText(dValue);
+}
+
+// The base 0 is refused together with the negative ones: its logarithm is not finite.
+CString CEvaluator::RealExponentPower(double dBase, double dExponent)
+{
+    if (dBase <= 0) {
+        ReportError("Pow of negative double");
+        return "";
+    }
+    return RealText(std::exp(std::log(dBase) * dExponent));
+}

@@ -1,0 +1,88 @@
+// Elementary functions of one value: exponential, logarithms, powers, roots, absolute
+// value and percent. Each reads its arguments as doubles and writes "%g".
+#include "evaluator.h"
+#include "number_text.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kExpLimit = 100;
+constexpr double kPow10Limit = 40;
+constexpr double kPercentFactor = 0.01;
+
+} // namespace
+
+CString CEvaluator::FuncExp(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    if (dX > kExpLimit)
+        return RefuseArgument("Too big argument for exp().");
+    return RealText(std::exp(dX));
+}
+
+CString CEvaluator::FuncLn(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    if (dX < m_dTiny)
+        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+    return RealText(std::log(dX));
+}
+
+CString CEvaluator::FuncLog10(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    if (dX < m_dTiny)
+        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+    return RealText(std::log10(dX));
+}
+
+CString CEvaluator::FuncLog(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    if (dX < m_dTiny)
+        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+    const double dBase = TakeArgumentValue(strArgs);
+    if (dBase < m_dTiny)
+        return RefuseArgument("Attempt to take logariphm of wrong base.");
+    // A base of 1 divides by zero and gives an infinite or undefined text; it is not refused.
+    return RealText(std::log(dX) / std::log(dBase));
+}
+
+CString CEvaluator::FuncSqrt(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    if (dX < 0)
+        return RefuseArgument("Attempt to take sqrt from negative number.");
+    return RealText(std::sqrt(dX));
+}
+
+CString CEvaluator::FuncPow(CString strArgs)
+{
+    const double dBase = TakeArgumentValue(strArgs);
+    const CString strExponent = TakeEvaluatedArgument(strArgs);
+    // The exponent's text decides, not its value: '4/2' evaluates to '2' and passes,
+    // '2.0' evaluates to '2.000000' and is refused.
+    if (dBase < 0 && !IsIntegerLiteral(strExponent))
+        return RefuseArgument("Attempt to take float power of negative number.");
+    return RealText(std::pow(dBase, crt::atof(strExponent)));
+}
+
+CString CEvaluator::FuncPow10(CString strArgs)
+{
+    const double dX = TakeArgumentValue(strArgs);
+    const double dPower = std::pow(10.0, dX);
+    if (dX > kPow10Limit)
+        return RefuseArgument("Attempt to take power of 10 for too large number.");
+    return RealText(dPower);
+}
+
+CString CEvaluator::FuncAbs(CString strArgs)
+{
+    return RealText(std::fabs(TakeArgumentValue(strArgs)));
+}
+
+CString CEvaluator::FuncPercent(CString strArgs)
+{
+    return RealText(TakeArgumentValue(strArgs) * kPercentFactor);
+}

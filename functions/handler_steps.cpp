@@ -1,0 +1,44 @@
+// The steps every built-in function handler shares: taking an argument off the list,
+// evaluating it, and refusing a value.
+#include "evaluator.h"
+#include "number_text.h"
+
+namespace {
+
+// The list functions stop taking arguments here; the rest of the list is ignored.
+constexpr int kListArgumentLimit = 10000;
+
+} // namespace
+
+CString CEvaluator::TakeEvaluatedArgument(CString& strList)
+{
+    CString strArgument = PopArgument(strList);
+    // The outcome is not looked at: a failure has set the flag, which the driver tests
+    // after the call, and the text stays as the failed step left it.
+    EvaluateFlat(&strArgument);
+    return strArgument;
+}
+
+double CEvaluator::TakeArgumentValue(CString& strList)
+{
+    return crt::atof(TakeEvaluatedArgument(strList));
+}
+
+BOOL CEvaluator::TakeListValue(CString& strList, int* pnCount, double* pdValue)
+{
+    if (*pnCount >= kListArgumentLimit)
+        return FALSE;
+    CString strArgument = PopArgument(strList);
+    if (strArgument.IsEmpty())
+        return FALSE;
+    EvaluateFlat(&strArgument);
+    *pdValue = crt::atof(strArgument);
+    ++*pnCount;
+    return TRUE;
+}
+
+CString CEvaluator::RefuseArgument(LPCSTR pszMessage)
+{
+    ReportError(pszMessage);
+    return CString();
+}

@@ -1,0 +1,51 @@
+// The real roots of a * x + b = 0 ("solve1") and of a * x^2 + b * x + c = 0 ("solve2p"
+// with +sqrt(D), "solve2m" with -sqrt(D)). A leading coefficient that is a technical
+// zero, or a negative discriminant, is refused with a message that names the function.
+#include "evaluator.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDiscriminantFactor = 4.0;
+
+} // namespace
+
+CString CEvaluator::FuncSolve1(CString strArgs)
+{
+    const double dA = TakeArgumentValue(strArgs);
+    if (std::fabs(dA) < m_dTiny)
+        return RefuseArgument("Attempt to devide on too close to 0 at solve1 function.");
+    const double dB = TakeArgumentValue(strArgs);
+    // Negated after the division, so b = 0 gives '-0'.
+    return RealText(-(dB / dA));
+}
+
+CString CEvaluator::FuncSolve2p(CString strArgs)
+{
+    return SolveQuadratic(strArgs, TRUE, "Attempt to devide on too close to 0 at solve2p function.",
+                          "Discriminant is less than 0 at solve2p function.");
+}
+
+CString CEvaluator::FuncSolve2m(CString strArgs)
+{
+    return SolveQuadratic(strArgs, FALSE, "Attempt to devide on too close to 0 at solve2m function.",
+                          "Discriminant is less than 0 at solve2m function.");
+}
+
+CString CEvaluator::SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
+                                   LPCSTR pszDiscriminantMessage)
+{
+    const double dA = TakeArgumentValue(strArgs);
+    if (std::fabs(dA) < m_dTiny)
+        return RefuseArgument(pszZeroMessage);
+    const double dB = TakeArgumentValue(strArgs);
+    const double dC = TakeArgumentValue(strArgs);
+
+    const double dDiscriminant = dB * dB - (kDiscriminantFactor * dA) * dC;
+    if (dDiscriminant < 0)
+        return RefuseArgument(pszDiscriminantMessage);
+    const double dRoot = std::sqrt(dDiscriminant);
+    const double dNumerator = bPlusRoot ? dRoot - dB : -dB - dRoot;
+    return RealText(dNumerator / (dA + dA));
+}

@@ -1,0 +1,136 @@
+// Student's t distribution: "student" gives the probability that t with n - 1 degrees of
+// freedom lies within d/s of zero, "trust" the half-width that reaches a probability p.
+// Nothing here refuses an argument; s = 0 passes its infinite or undefined quotient on.
+#include "evaluator.h"
+#include "number_text.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr int kLargestDof = 100;
+// Factor of the odd series: 1/3.141, deliberately not 1/pi (0.3183098861837907).
+constexpr double kOddSeriesFactor = 0.3183699458771092;
+constexpr double kCentre = 0.5;
+constexpr double kToleranceFactor = 1e-6;
+constexpr double kStartFactor = 0.25;
+constexpr double kLargestProbability = 0.9999999;
+// Evaluations of the two-sided probability in one search, doubling and bisection together.
+constexpr int kEvaluationLimit = 10000;
+
+// F(t) - 0.5 for odd degrees of freedom: the series in cos(theta) up to the power dof - 2.
+double OddSeries(int nDof, double dTheta)
+{
+    const double dCos = std::cos(dTheta);
+    double dSum = dCos;
+    double dTerm = dCos;
+    double dCoefficient = 1;
+    for (int m = 3; m <= nDof - 2; m += 2) {
+        dCoefficient = dCoefficient * (m - 1) / m;
+        dTerm = dTerm * dCos * dCos;
+        dSum = dSum + dTerm * dCoefficient;
+    }
+    return (dSum * std::sin(dTheta) + dTheta) * kOddSeriesFactor;
+}
+
+// F(t) - 0.5 for even degrees of freedom: the series in Q = 1 / (t^2/n + 1).
+double EvenSeries(int nDof, double dT)
+{
+    const double dN = nDof;
+    const double dQ = 1 / (dT * dT / dN + 1);
+    double dSum = 1;
+    double dTerm = 1;
+    double dCoefficient = 1;
+    for (int j = 1; j <= (nDof - 2) / 2; ++j) {
+        dCoefficient = dCoefficient * (2 * j - 1) / (2 * j);
+        dTerm = dTerm * dQ;
+        dSum = dSum + dTerm * dCoefficient;
+    }
+    return dT / (2 * std::sqrt(dN + dT * dT)) * dSum;
+}
+
+} // namespace
+
+double CEvaluator::StudentCdf(int nDof, double dT)
+{
+    if (nDof > kLargestDof)
+        nDof = kLargestDof;
+    if (nDof <= 1)
+        return kCentre;
+
+    const double dTheta = std::atan(dT / std::sqrt(static_cast<double>(nDof)));
+    const double dF = kCentre + (nDof % 2 != 0 ? OddSeries(nDof, dTheta) : EvenSeries(nDof, dT));
+    // Each value is clamped; an undefined one (from an undefined or infinite t) passes.
+    if (dF <= 0)
+        return 0;
+    if (dF >= 1)
+        return 1;
+    return dF;
+}
+
+double CEvaluator::StudentCdfScaled(double dX, double dS, int nN, double dMean)
+{
+    // n - 1 would wrap for the smallest int; any n of 2 or less has at most one degree
+    // of freedom, which the distribution treats alike.
+    const int nDof = nN > INT_MIN ? nN - 1 : nN;
+    return StudentCdf(nDof, (dX - dMean) / dS);
+}
+
+double CEvaluator::StudentTwoSided(double dS, int nN, double dH)
+{
+    return StudentCdfScaled(0, dS, nN, -dH) - StudentCdfScaled(0, dS, nN, dH);
+}
+
+double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
+{
+    const double dTolerance = kToleranceFactor * dS;
+    if (dP < 0)
+        dP = 0;
+    else if (dP >= 1)
+        dP = kLargestProbability;
+
+    // Double h until the probability reaches p. A probability that cannot be compared
+    // with p (undefined) also ends the search, on the side of "reached".
+    int nEvaluations = 0;
+    double dH = kStartFactor * dS;
+    do {
+        dH = dH + dH;
+        if (++nEvaluations > kEvaluationLimit)
+            return 0;
+    } while (StudentTwoSided(dS, nN, dH) < dP);
+
+    double dLow = 0;
+    double dHigh = dH;
+    // Only s = 0 gets here with an empty bracket; a negative s gives a negative tolerance
+    // that the bisection never meets, so it runs into the evaluation limit.
+    if (std::fabs(dHigh - dLow) <= dTolerance)
+        return 0;
+    for (;;) {
+        if (++nEvaluations > kEvaluationLimit)
+            return 0;
+        const double dMid = (dLow + dHigh) * 0.5;
+        if (StudentTwoSided(dS, nN, dMid) < dP)
+            dLow = dMid;
+        else
+            dHigh = dMid;
+        if (std::fabs(dHigh - dLow) <= dTolerance)
+            return dMid;
+    }
+}
+
+CString CEvaluator::FuncStudent(CString strArgs)
+{
+    const double dS = TakeArgumentValue(strArgs);
+    const int nN = crt::atoi(TakeEvaluatedArgument(strArgs));
+    const double dD = TakeArgumentValue(strArgs);
+    return RealText(StudentTwoSided(dS, nN, dD));
+}
+
+CString CEvaluator::FuncTrust(CString strArgs)
+{
+    const double dS = TakeArgumentValue(strArgs);
+    const int nN = crt::atoi(TakeEvaluatedArgument(strArgs));
+    const double dP = TakeArgumentValue(strArgs);
+    return RealText(StudentHalfWidth(dS, nN, dP));
+}

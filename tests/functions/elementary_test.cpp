@@ -1,0 +1,115 @@
+#include "function_call.h"
+
+namespace {
+
+const char* const kLogArgument = "Attempt to take logariphm of wrong argument.";
+
+TEST(ElementaryFunctionsTest, ValuesAndRefusals)
+{
+    const FunctionRow rows[] = {
+        {"sqrt", "2", "1.41421"},
+        {"sqrt", "0", "0"},
+        {"sqrt", "-4", "", "Attempt to take sqrt from negative number."},
+        {"exp", "0", "1"},
+        {"exp", "100", "2.68812e+043"}, // the limit itself is accepted
+        {"exp", "101", "", "Too big argument for exp()."},
+        {"pow10", "40", "1e+040"},
+        {"pow10", "41", "", "Attempt to take power of 10 for too large number."},
+        {"ln", "1", "0"},
+        {"ln", "0.0000004", "", kLogArgument}, // arrives as '0.000000'
+        {"log10", "1000", "3"},
+        {"log10", "-1", "", kLogArgument},
+        {"log", "8,2", "3"},
+        {"log", "0,1/0", "", kLogArgument}, // the base is never evaluated
+        {"log", "8", "", "Attempt to take logariphm of wrong base."},
+        {"log", "8,1", "1.#INF"},   // a base of 1 is not refused
+        {"log", "1,1", "-1.#IND"},
+        {"pow", "-2,3", "-8"},
+        {"pow", "-2,4/2", "4"},     // the exponent's text '2' is an integer text
+        {"pow", "-2,2.0", "", "Attempt to take float power of negative number."},
+        {"pow", "2", "1"},
+        {"pow", "2,0.5", "1.41421"},
+        {"abs", "-3.5", "3.5"},
+        {"%", "50", "0.5"},
+        {"pct", "50", "0.5"},
+        {"sin", "1", "0.841471"},
+        {"cos", "0", "1"},
+        {"tan", "1", "1.55741"},
+        {"ctan", "1", "0.642093"},
+        {"ctan", "0", "1.#INF"},   // not refused
+        {"atan", "1", "0.785398"},
+        {"asin", "1", "1.5708"},
+        {"asin", "1.0000004", "1.5708"}, // arrives as '1.000000'
+        {"asin", "1.5", "", "Argument of asin is out of -1 - 1 range."},
+        {"acos", "-1", "3.14159"},
+        {"acos", "-1.5", "", "Argument of acos is out of -1 - 1 range."},
+        {"actan", "1", "0.785398"},
+        {"actan", "-1", "2.3546"},  // shifted by 3.14, not by pi
+        {"actan", "0", "4.7108"},   // pi/2 + 3.14
+        {"degree", "3.14159265359", "180"},
+        {"rad", "180", "3.14159"},
+    };
+    ExpectRows(rows);
+}
+
+TEST(ElementaryFunctionsTest, IntAndFloorWriteIntegerTexts)
+{
+    const FunctionRow rows[] = {
+        {"int", "-2.7", "-2"},
+        {"int", "2147483647.9", "2147483647"},
+        {"int", "2147483648.0", "-2147483648"}, // outside the 32-bit range
+        {"int", "3e9", "-2147483648"},
+        {"int", "-3e9", "-2147483648"},
+        {"floor", "2.7", "2"},
+        {"floor", "-2.7", "-3"},
+        {"floor", "-3", "-3"},
+        {"floor", "-0.5", "-1"},
+        {"floor", "-2147483647.5", "-2147483648"},
+        {"floor", "-2147483648.5", "-2147483648"}, // the step down would leave the range
+        {"floor", "-3e9", "-2147483648"},
+        {"floor", "3e9", "-2147483648"},
+    };
+    ExpectRows(rows);
+}
+
+TEST(ElementaryFunctionsTest, Factorial)
+{
+    const FunctionRow rows[] = {
+        {"!", "0", "1"},
+        {"!", "0.5", "1"},
+        {"!", "1", "1"},
+        {"!", "5", "120"},
+        {"!", "3.5", "7"},   // 3.5 / 3 * 3!
+        {"!", "13", "6.22702e+009"},
+        {"!", "25", "1.55112e+025"},
+        {"!", "26", "4.02001e+026"}, // Stirling's formula from here on
+        {"!", "100", "9.32485e+157"},
+        {"!", "-1", "", "Attempt to take factorial of negative number."},
+        {"!", "101", "", "Attempt to take factorial of too large number."},
+        {"!", "1e9", "", "Attempt to take factorial of too large number."},
+    };
+    ExpectRows(rows);
+}
+
+TEST(ElementaryFunctionsTest, ConditionalEvaluatesOnlyTheChosenBranch)
+{
+    const FunctionRow rows[] = {
+        {"if", "-5,1,2,3", "1"},
+        {"if", "0,1,2,3", "2"},
+        {"if", "5,1,2,3", "3"},
+        {"if", "5", "0"},               // the missing branch reads as 0
+        {"if", "1,1/0,0,5", "5"},       // the failing branch is never evaluated
+        {"if", "0.0000001,1,2,3", "2"}, // the condition arrives as '0.000000'
+        {"if", "1,1,2,2*3.5", "7"},
+    };
+    ExpectRows(rows);
+
+    const ExpressionRow expressions[] = {
+        // Parentheses inside a branch are reduced before the condition is looked at.
+        {"if(1,sqrt(-1),0,5)", "Attempt to take sqrt from negative number."},
+        {"degree(pi)", "180"},
+    };
+    ExpectExpressions(expressions);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "function_call.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+TEST(StudentTest, TwoSidedProbability)
+{
+    const FunctionRow rows[] = {
+        {"student", "1,10,2", "0.923621"},  // odd series with its own factor; 1/pi gives 0.923447
+        {"student", "1,4,1", "0.609113"},   // three degrees of freedom: no series terms
+        {"student", "1,11,2", "0.926612"},  // even series
+        {"student", "1,3,1", "0.57735"},
+        {"student", "1,10.9,2", "0.923621"}, // n is read with atoi
+        {"student", "1,2,1", "0"},           // one degree of freedom: F is 0.5 everywhere
+        {"student", "1,10,0", "0"},
+        {"student", "1,10,100", "1"},        // both values of F clamped
+        {"student", "-1,10,2", "-0.923621"}, // only each F is clamped, not the difference
+        {"student", "1,10,-2", "-0.923621"},
+        {"student", "1,200,2", "0.951788"},  // degrees of freedom capped at 100
+        {"student", "1,101,2", "0.951788"},
+        {"student", "1,100,2", "0.95194"},
+        {"student", "1,1,2", "0"},
+        {"student", "1,0,2", "0"},
+        {"student", "1,-5,2", "0"},
+        {"student", "1,-2147483648,2", "0"}, // n - 1 must not wrap
+        // s = 0: the infinite or undefined quotient goes through the series unchecked.
+        {"student", "0,10,1", "1"},          // odd series: each F clamps
+        {"student", "0,10,-1", "-1"},
+        {"student", "0,11,1", "-1.#IND"},    // even series: infinity over infinity
+        {"student", "0,10,0", "-1.#IND"},    // 0 / 0
+    };
+    ExpectRows(rows);
+}
+
+TEST(StudentTest, HalfWidth)
+{
+    const FunctionRow rows[] = {
+        {"trust", "1,10,0.95", "2.25997"},
+        {"trust", "2,10,0.95", "4.51994"},
+        {"trust", "1,11,0.95", "2.22814"},
+        {"trust", "1,10,0", "9.53674e-007"}, // every probe reaches 0: the last midpoint is 2^-20
+        {"trust", "1,10,-1", "9.53674e-007"},
+        {"trust", "1,10,1", "6.05752"},      // searched as 0.9999999
+        {"trust", "1,2,0.95", "0"},          // never reached: ends at the evaluation limit
+        {"trust", "-1,10,0.95", "0"},        // a negative tolerance is never met
+        {"trust", "0,10,0.95", "0"},
+        {"trust", "1,2147483647,0.95", "1.98397"}, // as for 101: capped at 100 degrees
+        {"trust", "1e300,10,0.95", "2.25997e+300"},
+    };
+    ExpectRows(rows);
+}
+
+TEST(StudentTest, DistributionFunction)
+{
+    CEvaluator& e = g_evaluator;
+    EXPECT_EQ(e.StudentCdf(1, 5.0), 0.5);
+    EXPECT_EQ(e.StudentCdf(INT_MIN, 5.0), 0.5);
+    EXPECT_EQ(e.StudentCdf(9, 0.0), 0.5);
+    EXPECT_EQ(e.StudentCdf(9, 1e6), 1.0);
+    EXPECT_EQ(e.StudentCdf(9, -1e6), 0.0);
+    EXPECT_EQ(e.StudentCdf(1000, 2.0), e.StudentCdf(100, 2.0));
+    EXPECT_TRUE(std::isnan(e.StudentCdf(10, INFINITY))); // undefined F passes the clamp
+    EXPECT_EQ(e.StudentCdfScaled(3.0, 2.0, 10, 1.0), e.StudentCdf(9, 1.0));
+    EXPECT_EQ(e.StudentTwoSided(1.0, 10, 2.0), e.StudentCdf(9, 2.0) - e.StudentCdf(9, -2.0));
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+#include "cstring.h"
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::string Formatted(const char* format, double value)
+{
+    CString s;
+    s.Format(format, value);
+    return s.str();
+}
+
+// Computed at run time: constant folding may give a NaN of another sign than the processor.
+double InvalidOperationResult()
+{
+    volatile double inf = kInf;
+    return inf - inf;
+}
+
+void ExpectSameDouble(double actual, double expected, const char* text)
+{
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << text;
+        return;
+    }
+    EXPECT_EQ(actual, expected) << text;
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << text;
+}
+
+} // namespace
+
+TEST(NumberTextTest, AtoiReadsSignAndDigitsAndClamps)
+{
+    struct Row {
+        const char* text;
+        int expected;
+    };
+    const Row rows[] = {
+        {"42", 42},
+        {"+7", 7},
+        {" \t\n5", 5},
+        {"3)", 3},
+        {"(3", 0},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"+-3", 0},                       // only one sign
+        {"- 3", 0},                       // no blanks after the sign
+        {"1d2", 1},
+        {"2.9", 2},
+        {"-000000000000000000000012", -12},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},       // clamped, not wrapped to -2147483648
+        {"4294967296", 2147483647},       // a wrap would give 0
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"99999999999999999999999999999999999999", 2147483647},
+        {"-99999999999999999999999999999999999999", -2147483647 - 1},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(crt::atoi(row.text), row.expected) << '"' << row.text << '"';
+}
+
+TEST(NumberTextTest, AtofReadsTheLongestNumberPrefix)
+{
+    struct Row {
+        const char* text;
+        double expected;
+    };
+    const Row rows[] = {
+        {"2.5", 2.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"1.5d2", 150.0},
+        {"1.5D-2", 0.015},
+        {"1E-2", 0.01},
+        {"  -2.5e+2xyz", -250.0},
+        {"1e", 1.0},                      // a mark without digits is not part of the number
+        {"1e+", 1.0},
+        {"1d-x", 1.0},
+        {"1.#INF", 1.0},
+        {"-1.#IND", -1.0},
+        {"", 0.0},
+        {".", 0.0},
+        {"-.e5", 0.0},
+        {"e5", 0.0},
+        {"-0", -0.0},
+        {"0x1p3", 0.0},                   // no hexadecimal: reads the "0"
+        {"inf", 0.0},
+        {"nan", 0.0},
+        {"0.1", 0.1},                     // correctly rounded
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0.00000000000000000000000000000000000000000000000000001e53", 1.0},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        {"1e400", kInf},
+        {"-1e400", -kInf},
+        {"1.8e308", kInf},
+        {"1e99999999999999999999999", kInf},
+        {"1e-400", 0.0},
+        {"-1e-99999999999999999999999", -0.0},
+        {"0e99999999999999999999999", 0.0},
+    };
+    for (const Row& row : rows)
+        ExpectSameDouble(crt::atof(row.text), row.expected, row.text);
+}
+
+TEST(NumberTextTest, AtofReadsVeryLongDigitStrings)
+{
+    const std::string ones(5000, '1');
+    EXPECT_EQ(crt::atof(("0." + ones).c_str()), 0.11111111111111111);
+    EXPECT_EQ(crt::atof(ones.c_str()), kInf);
+    EXPECT_EQ(crt::atof(("0." + std::string(5000, '0') + "1e5001").c_str()), 1.0);
+}
+
+TEST(NumberTextTest, GeneralFormWritesSixSignificantDigits)
+{
+    struct Row {
+        double value;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {3.5, "3.5"},
+        {2.0, "2"},
+        {-2.5, "-2.5"},
+        {1.0 / 3.0, "0.333333"},
+        {2.0 / 3.0, "0.666667"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {0.0001, "0.0001"},
+        {0.000123456789, "0.000123457"},
+        {0.00001, "1e-005"},
+        {100000.0, "100000"},
+        {999999.4, "999999"},
+        {999999.5, "1e+006"},             // the rounded value's exponent picks the form
+        {1000000.0, "1e+006"},
+        {1234567.0, "1.23457e+006"},
+        {-1e-10, "-1e-010"},
+        {1e300, "1e+300"},
+        {1e-300, "1e-300"},
+        {std::numeric_limits<double>::max(), "1.79769e+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Formatted("%g", row.value), row.expected) << row.value;
+}
+
+TEST(NumberTextTest, FixedFormWritesSixDecimals)
+{
+    struct Row {
+        double value;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {3.5, "3.500000"},
+        {1001.0, "1001.000000"},
+        {0.0, "0.000000"},
+        {-0.0, "-0.000000"},
+        {0.00001, "0.000010"},
+        {1e-7, "0.000000"},
+        {-0.0000004, "-0.000000"},
+        {0.0000006, "0.000001"},
+        {0.9999996, "1.000000"},          // a carry into a new leading digit
+        {-123.4567894, "-123.456789"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Formatted("%f", row.value), row.expected) << row.value;
+}
+
+TEST(NumberTextTest, FixedFormWritesZerosBeyondTheSeventeenthDigit)
+{
+    // 1e300 is exactly 1.00000000000000005250476...e300, whose 17 digits end in 1.
+    EXPECT_EQ(Formatted("%f", 1e300), "10000000000000001" + std::string(284, '0') + ".000000");
+    EXPECT_EQ(Formatted("%f", 12345678901234567890.0), "12345678901234567000.000000");
+    EXPECT_EQ(Formatted("%f", -std::numeric_limits<double>::max()),
+              "-17976931348623157" + std::string(292, '0') + ".000000");
+}
+
+// The 17-digit text is rounded half away from zero, so ties and near-ties go up where
+// rounding the exact binary value half to even would go down.
+TEST(NumberTextTest, RoundsTheSeventeenDigitTextHalfAwayFromZero)
+{
+    struct Row {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"%g", 123456.5, "123457"},           // an exact tie; half to even gives 123456
+        {"%g", -123456.5, "-123457"},
+        {"%g", 1234565.0, "1.23457e+006"},
+        {"%g", 10.00005, "10.0001"},          // exactly 10.0000499999...; 17 digits end in 5
+        {"%g", 0.0001000005, "0.000100001"},
+        {"%f", 2.5, "2.500000"},
+        {"%f", 1.0000015, "1.000002"},        // exactly 1.00000149999...; 17 digits end in 5
+        {"%f", -1.0000015, "-1.000002"},
+        {"%f", 0.0000015, "0.000002"},
+        {"%f", 0.0000005, "0.000000"},        // 17 digits are 4.9999999999999998e-7
+        {"%f", 0.0000025, "0.000003"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Formatted(row.format, row.value), row.expected) << row.format << " " << row.value;
+}
+
+TEST(NumberTextTest, InfiniteAndUndefinedValuesHaveFixedTexts)
+{
+    const double indefinite = InvalidOperationResult();
+    const double positiveQuiet = std::bit_cast<double>(uint64_t{0x7FF8'0000'0000'0000});
+    const double negativeWithPayload = std::bit_cast<double>(uint64_t{0xFFF8'0000'0000'0001});
+    struct Row {
+        double value;
+        const char* general;
+        const char* fixed;
+    };
+    const Row rows[] = {
+        {kInf, "1.#INF", "1.#INF00"},
+        {-kInf, "-1.#INF", "-1.#INF00"},
+        {indefinite, "-1.#IND", "-1.#IND00"},
+        {positiveQuiet, "1.#QNAN", "1.#QNAN0"},
+        {negativeWithPayload, "-1.#QNAN", "-1.#QNAN0"},
+        {std::numeric_limits<double>::signaling_NaN(), "1.#QNAN", "1.#QNAN0"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Formatted("%g", row.value), row.general);
+        EXPECT_EQ(Formatted("%f", row.value), row.fixed);
+    }
+    // The written forms read back as 1 or -1.
+    EXPECT_EQ(crt::atof(Formatted("%g", kInf).c_str()), 1.0);
+    EXPECT_EQ(crt::atof(Formatted("%g", indefinite).c_str()), -1.0);
+}
+
+TEST(NumberTextTest, FormatWritesTextIntegersAndCharacters)
+{
+    CString s;
+    s.Format("%d", -5);
+    EXPECT_STREQ(s, "-5");
+    s.Format("%d|%d|%d", 0, 2147483647, -2147483647 - 1);
+    EXPECT_STREQ(s, "0|2147483647|-2147483648");
+    s.Format("The function name %s is not supported", "foo");
+    EXPECT_STREQ(s, "The function name foo is not supported");
+    s.Format("%c%c", 'a', 'b');
+    EXPECT_STREQ(s, "ab");
+    s.Format("100%% of %g", 0.5);
+    EXPECT_STREQ(s, "100% of 0.5");
+    s.Format("plain text");
+    EXPECT_STREQ(s, "plain text");
+    s.Format("%s", static_cast<const char*>(nullptr));
+    EXPECT_STREQ(s, "(null)");
+    s.AppendFormat("=%f", 1.5);
+    EXPECT_STREQ(s, "(null)=1.500000");
+}
+
+TEST(NumberTextTest, FormatCopiesOtherConversionsAsTheyStand)
+{
+    CString s;
+    s.Format("%x %5d %", 7);  // reads no argument
+    EXPECT_STREQ(s, "%x %5d %");
+    s.Format("%q%d", 3);
+    EXPECT_STREQ(s, "%q3");
+}
+
+// Texts must not follow the process locale: a comma decimal locale changes nothing.
+TEST(NumberTextTest, ReadingAndWritingIgnoreTheProcessLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : candidates) {
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen)
+        GTEST_SKIP() << "no locale other than C is installed";
+
+    EXPECT_EQ(crt::atof("2.5"), 2.5) << chosen;
+    EXPECT_EQ(crt::atof("2,5"), 2.0) << chosen;
+    EXPECT_EQ(Formatted("%g", 1234.5), "1234.5") << chosen;
+    EXPECT_EQ(Formatted("%f", 1234.5), "1234.500000") << chosen;
+    std::setlocale(LC_ALL, saved.c_str());
+}
