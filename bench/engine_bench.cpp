@@ -1,5 +1,5 @@
-// Timings of whole evaluations: everyday expressions, the deepest nesting the pass limit
-// allows, a long flat text, and powers with the largest exponent.
+// Timings of whole evaluations: everyday expressions (built-in function calls among them),
+// the deepest nesting the pass limit allows, a long flat text, and powers with the largest exponent.
 #include "evaluator.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +12,8 @@ const char* const kEverydayExpressions[] = {
     "2*(3+4)", "1e3+1", "7/2*2", "-2^2", "(1.5+2.5)*3-4/8", "1+2+3+4+5", "2^10-1", "pi*2^2",
     "e^2", "100/7", "(1+2)*(3+4)*(5+6)", "-(2-5)*3", "0.1+0.2", "2*-3^2", "1/3*3", "10.0^5",
     "((2+3)*4-1)/2", "1e-3*1e3", "2^0.5*2^0.5", "12345*6789", "3.75-1.25*2",
+    "sqrt(2)", "sin(1)+cos(1)", "mean(1,2,3,4)", "sigma(2,4,4,4,5,5,7,9)", "student(1,10,2)",
+    "trust(1,10,0.95)", "!(25)", "solve2p(1,-3,2)", "if(1,2,3,4)",
 };
 
 void EverydayExpressions(benchmark::State& state)

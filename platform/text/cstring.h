@@ -63,6 +63,10 @@ public:
 
     int Compare(LPCSTR psz) const;
 
+    // Loads a text of the program's string table; FALSE, leaving the string empty, when
+    // there is none. Defined by the window half, which holds the resources.
+    BOOL LoadString(UINT nID);
+
     CString& operator=(LPCSTR psz);
     CString& operator+=(const CString& s);
     CString& operator+=(LPCSTR psz);

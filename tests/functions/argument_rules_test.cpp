@@ -2,6 +2,8 @@
 // taken, and a failure inside an argument keeps its own message.
 #include "function_call.h"
 
+#include <string>
+
 namespace {
 
 TEST(ArgumentRulesTest, MissingAndSurplusArguments)
@@ -39,6 +41,42 @@ TEST(ArgumentRulesTest, LaterEvaluationStartsClean)
     EXPECT_EQ(g_evaluator.Evaluate("sqrt(4)").str(), "2");
     EXPECT_EQ(g_evaluator.m_bError, 0);
     EXPECT_EQ(g_evaluator.m_strError.str(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Arguments at the edges of what a handler can meet: each ends in a number text or in
+// the handler's own message, without a crash, a hang or undefined arithmetic.
+TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
+{
+    const ExpressionRow rows[] = {
+        {"!(1e9)", "Attempt to take factorial of too large number."},
+        {"int(1e300)", "-2147483648"},
+        {"floor(-1e300)", "-2147483648"},
+        {"exp(-1e9)", "0"},
+        {"pow(10,1e9)", "1.000000"},     // '1.#INF' reads back as 1
+        {"pow(-10,2147483647)", "-1.000000"},
+        {"solve2p(1e200,1e200,1e200)", "-1.000000"}, // infinity minus infinity: '-1.#IND'
+        {"trust(1,2,1)", "0"},           // never reached: ends at the evaluation limit
+        {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
+        {"student(1,2147483647,2)", "0.951788"},
+        {"gauss(1e-300)", "0"},          // arrives as '0.000000'
+        {"if(,,,)", "0"},
+        {"log(,)", "Attempt to take logariphm of wrong argument."},
+    };
+    ExpectExpressions(rows);
+}
+
+TEST(ArgumentRulesTest, LongListsAreCut)
+{
+    std::string strExpression = "sigma(";
+    for (int i = 0; i < 20000; ++i)
+        strExpression += i % 2 ? "1.5*2," : "5,";
+    strExpression += "1/0)";
+    // The first 10000 arguments are 5 and 3 in turn; the rest, with its failure, is ignored.
+    EXPECT_EQ(g_evaluator.Evaluate(strExpression.c_str()).str(), "1");
 }
 
 } // namespace

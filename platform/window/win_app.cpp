@@ -1,0 +1,142 @@
+// The application object, the toolkit's start, and the process-wide services the program
+// calls: message boxes, the wait cursor and opening an address.
+#include "modal_stack.h"
+#include "window_record.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+
+CWinApp*& TheApp()
+{
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+std::function<int(LPCSTR, UINT)>& MessageBoxHook()
+{
+    static std::function<int(LPCSTR, UINT)> hook;
+    return hook;
+}
+
+} // namespace
+
+// Used by the tests to catch message boxes.
+void AfxSetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+{
+    MessageBoxHook() = std::move(hook);
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_pszAppName(lpszAppName)
+{
+    TheApp() = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return TheApp();
+}
+
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+void CWinApp::OnHelp()
+{
+    AfxMessageBox("Failed to launch help.", MB_ICONEXCLAMATION);
+}
+
+void AfxWinInit(int argc, char** argv)
+{
+    static int s_argc = 1;
+    static char name[] = "brimlox";
+    static char* defaultArgv[] = {name, nullptr};
+    if (QApplication::instance())
+        return;
+    if (argc > 0 && argv)
+        s_argc = argc;
+    new QApplication(s_argc, argc > 0 && argv ? argv : defaultArgv); // lives for the rest of the process
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    AfxWinInit(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return -1;
+    if (!app->InitApplication() || !app->InitInstance())
+        return app->ExitInstance();
+    return app->Run();
+}
+
+void AfxEnableControlContainer() {}
+
+// The box is titled with the program's name and owned by the innermost open dialog.
+int AfxMessageBox(LPCSTR lpszText, UINT nType)
+{
+    if (MessageBoxHook())
+        return MessageBoxHook()(lpszText, nType);
+    const QString text = QString::fromLatin1(lpszText ? lpszText : "");
+    QWidget* owner = nullptr;
+    if (!AfxModalDialogs().empty() && AfxModalDialogs().back()->m_hWnd)
+        owner = AfxModalDialogs().back()->m_hWnd->widget;
+    const QString title = QApplication::applicationName();
+    if ((nType & 0xF0) == MB_ICONSTOP)
+        QMessageBox::critical(owner, title, text);
+    else
+        QMessageBox::warning(owner, title, text);
+    return IDOK;
+}
+
+CWaitCursor::CWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, LPCSTR, int)
+{
+    constexpr std::uintptr_t kSuccess = 42;
+    constexpr std::uintptr_t kNoAssociation = 31; // SE_ERR_NOASSOC
+    if (!lpFile || (lpOperation && std::string_view(lpOperation) != "open"))
+        return reinterpret_cast<HINSTANCE>(kNoAssociation);
+    const QUrl url = QUrl::fromUserInput(QString::fromLatin1(lpFile));
+    const bool opened = QDesktopServices::openUrl(url);
+    return reinterpret_cast<HINSTANCE>(opened ? kSuccess : kNoAssociation);
+}

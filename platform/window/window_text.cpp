@@ -1,0 +1,73 @@
+// Window texts: a dialog's title, a control's caption, an edit's contents. An edit's text
+// is exactly what was set or typed; a multi-line edit's line breaks are "\r\n".
+#include "edit_text.h"
+#include "window_record.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+CString TextOf(HWND hWnd)
+{
+    if (!hWnd || !hWnd->widget)
+        return CString();
+    QWidget* widget = hWnd->widget;
+    switch (hWnd->kind) {
+    case WindowKind::Edit:
+        return ToLatin1(static_cast<QLineEdit*>(widget)->text());
+    case WindowKind::MultiLineEdit:
+        return DocumentToWindowsText(static_cast<QPlainTextEdit*>(widget)->document()->toRawText());
+    case WindowKind::PushButton:
+    case WindowKind::OwnerDrawButton:
+        return ToLatin1(static_cast<QAbstractButton*>(widget)->text());
+    case WindowKind::StaticText:
+        return ToLatin1(static_cast<QLabel*>(widget)->text());
+    default:
+        return ToLatin1(widget->windowTitle());
+    }
+}
+
+void SetTextOf(HWND hWnd, const CString& text)
+{
+    if (!hWnd || !hWnd->widget)
+        return;
+    QWidget* widget = hWnd->widget;
+    switch (hWnd->kind) {
+    case WindowKind::Edit:
+        static_cast<QLineEdit*>(widget)->setText(FromLatin1(text));
+        break;
+    case WindowKind::MultiLineEdit:
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(WindowsTextToDocument(text));
+        break;
+    case WindowKind::PushButton:
+    case WindowKind::OwnerDrawButton:
+        static_cast<QAbstractButton*>(widget)->setText(FromLatin1(text));
+        break;
+    case WindowKind::StaticText:
+        static_cast<QLabel*>(widget)->setText(FromLatin1(text));
+        break;
+    default:
+        widget->setWindowTitle(FromLatin1(text));
+        break;
+    }
+}
+
+} // namespace
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    rString = TextOf(m_hWnd);
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return TextOf(m_hWnd).GetLength();
+}
+
+void CWnd::SetWindowText(LPCSTR lpszString)
+{
+    SetTextOf(m_hWnd, CString(lpszString));
+}

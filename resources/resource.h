@@ -1,0 +1,14 @@
+// Resource and control ids of the program.
+#pragma once
+
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_BRIMLOX_DIALOG 102
+#define IDR_MAINFRAME 128
+#define IDC_EDIT_EXPRESSION 1000
+#define IDC_EDIT_VARIABLES 1002
+#define IDC_BUTTON_ENTER 1006
+#define IDC_BUTTON_ONLINE_HELP 1007
+#define IDC_BUTTON_DEFAULT 1008
+#define IDM_ABOUTBOX 0x0010
+#define IDC_STATIC (-1)

@@ -1,0 +1,10 @@
+// The string table.
+#include "resource_tables.h"
+
+std::span<const StringResource> BrimloxStrings()
+{
+    static const StringResource strings[] = {
+        {IDS_ABOUTBOX, "&About Brimlox..."},
+    };
+    return strings;
+}

@@ -1,0 +1,144 @@
+#include "probe_dialog.h"
+
+#include <gtest/gtest.h>
+
+using afxtest::PressKey;
+
+namespace {
+
+int FocusedId()
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+CRect ControlRect(CWnd* pDialog, int nID)
+{
+    CWnd* control = pDialog->GetDlgItem(nID);
+    CRect rc;
+    control->GetClientRect(rc);
+    return rc;
+}
+
+} // namespace
+
+TEST(DialogTest, MainTemplateGivesTheClientAreaTheKeyStripsNeed)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        CRect client;
+        dlg.GetClientRect(client);
+        EXPECT_EQ(client, CRect(0, 0, 801, 202)) << "356 x 85 units at base units 9 x 19";
+        EXPECT_EQ(ControlRect(&dlg, IDC_EDIT_EXPRESSION), CRect(0, 0, 729, 29));
+        EXPECT_EQ(ControlRect(&dlg, IDC_BUTTON_ENTER), CRect(0, 0, 47, 29));
+    });
+}
+
+TEST(DialogTest, EnterPressesTheDefaultButtonFromBothEdits)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (int nID : {IDC_EDIT_EXPRESSION, IDC_EDIT_VARIABLES}) {
+            dlg.m_events.clear();
+            dlg.GetDlgItem(nID)->SetFocus();
+            PressKey(afxtest::VK_RETURN);
+            EXPECT_EQ(dlg.m_events.back(), "clicked 1008") << nID;
+        }
+        CString variables;
+        dlg.m_editVariables.GetWindowText(variables);
+        EXPECT_STREQ(variables, "") << "no line break typed: the box has no ES_WANTRETURN";
+    });
+}
+
+TEST(DialogTest, EscCloseAndAltF4EndTheDialogWithCancel)
+{
+    const std::function<void(ProbeDialog&)> closers[] = {
+        [](ProbeDialog&) { PressKey(afxtest::VK_ESCAPE); },
+        [](ProbeDialog& dlg) { dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE); },
+        [](ProbeDialog&) { PressKey(afxtest::VK_F4, afxtest::kAlt); },
+    };
+    for (const auto& close : closers) {
+        ProbeDialog dlg;
+        EXPECT_EQ(dlg.RunWith([&] { close(dlg); }), IDCANCEL);
+        EXPECT_EQ(dlg.m_hWnd, nullptr);
+        EXPECT_EQ(dlg.m_editExpression.m_hWnd, nullptr) << "bound controls are let go";
+    }
+}
+
+TEST(DialogTest, TabFollowsTemplateOrderAndSkipsHiddenAndDisabledControls)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        EXPECT_EQ(FocusedId(), IDC_EDIT_EXPRESSION) << "first tab stop has the focus at start";
+        const int forward[] = {IDC_EDIT_VARIABLES, IDC_BUTTON_ENTER, IDC_BUTTON_ONLINE_HELP, IDC_EDIT_EXPRESSION};
+        for (int expected : forward) {
+            PressKey(afxtest::VK_TAB);
+            EXPECT_EQ(FocusedId(), expected);
+        }
+        PressKey(afxtest::VK_TAB, afxtest::kShift);
+        EXPECT_EQ(FocusedId(), IDC_BUTTON_ONLINE_HELP);
+
+        dlg.GetDlgItem(IDC_BUTTON_ENTER)->EnableWindow(FALSE);
+        dlg.GetDlgItem(IDC_EDIT_VARIABLES)->SetFocus();
+        PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(FocusedId(), IDC_BUTTON_ONLINE_HELP) << "the disabled button is skipped";
+    });
+}
+
+TEST(DialogTest, EditFocusNotificationsReachTheDialog)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_events.clear();
+        PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(dlg.m_events, (std::vector<std::string>{"killfocus", "setfocus 1002"}));
+    });
+}
+
+TEST(DialogTest, ExceptionInAHandlerIsReportedAndTheDialogGoesOn)
+{
+    std::vector<std::string> boxes;
+    afxtest::SetMessageBoxHook([&](LPCSTR text, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    ProbeDialog dlg;
+    dlg.m_bThrowOnEnter = true;
+    const INT_PTR result = dlg.RunWith([&] {
+        afxtest::ClickControl(dlg.GetDlgItem(IDC_BUTTON_ENTER));
+        EXPECT_EQ(afxtest::ActiveModal(), &dlg);
+        PressKey(afxtest::VK_ESCAPE);
+    });
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Encountered an improper argument."}));
+}
+
+namespace {
+
+// An application whose command map hands the help command to the framework's handler.
+class HelpApp : public CWinApp {
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(HelpApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(DialogTest, HelpKeyReportsThatHelpCannotStart)
+{
+    std::vector<std::string> boxes;
+    afxtest::SetMessageBoxHook([&](LPCSTR text, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    {
+        HelpApp app;
+        ProbeDialog dlg;
+        dlg.RunWith([&] { PressKey(afxtest::VK_F1); });
+    }
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to launch help."}));
+}
