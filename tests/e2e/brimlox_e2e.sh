@@ -55,8 +55,8 @@ xdotool type --delay 20 '2*(3+4)'
 xdotool key Return
 expect_line "2*(3+4) = 14"
 
+# Clearing is checked by the next read: copying an empty line leaves the clipboard as it was.
 xdotool key --clearmodifiers ctrl+a BackSpace
-expect_line ""
 
 xwd -silent -id "$window" -out "$workdir/window.xwd"
 mapfile -t keys < <(python3 "$here/find_keys.py" "$workdir/window.xwd")

@@ -14,18 +14,26 @@
 
 class DialogTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { AfxWinInit(); }
+    static void SetUpTestSuite()
+    {
+        AfxWinInit();
+        AfxSetResourceModule(AfxGetModuleResources());
+    }
 
     // Builds the dialog, runs body inside its modal loop and returns the code it ended with.
     INT_PTR RunDialog(const std::function<void(CBrimloxDlg&)>& body)
     {
         CBrimloxDlg dlg;
+        bool bRan = false;
         afxtest::RunWhenIdle([&] {
+            bRan = true;
             body(dlg);
             if (afxtest::ActiveModal() == &dlg)
                 dlg.EndDialog(IDCANCEL);
         });
-        return dlg.DoModal();
+        const INT_PTR nResult = dlg.DoModal();
+        EXPECT_TRUE(bRan) << "the dialog's modal loop never ran the test";
+        return nResult;
     }
 
     static CString TextOf(CWnd& wnd)

@@ -24,7 +24,11 @@ std::vector<std::string> CaptionsOf(const CKeyStrip& strip)
 
 class KeyStripTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { AfxWinInit(); }
+    static void SetUpTestSuite()
+    {
+        AfxWinInit();
+        AfxSetResourceModule(AfxGetModuleResources());
+    }
 
     // A strip laid out without a font of its own, so the fixed measure applies.
     void LayOut(int nLeft, int nTop, int nSpan, const char* pszCaptions)
