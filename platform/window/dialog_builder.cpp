@@ -3,7 +3,9 @@
 #include "dialog_builder.h"
 
 #include "dialog_units.h"
-#include "dialog_widgets.h"
+#include "dialog_manager.h"
+#include "dialog_surface.h"
+#include "owner_draw_button.h"
 #include "edit_text.h"
 #include "gdi_objects.h"
 

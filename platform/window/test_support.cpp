@@ -2,7 +2,7 @@
 // message boxes and the desktop's browser.
 #include "test_support.h"
 
-#include "dialog_widgets.h"
+#include "dialog_surface.h"
 #include "gdi_objects.h"
 #include "modal_stack.h"
 #include "url_catcher.h"
