@@ -1,8 +1,6 @@
 // The default handling of messages by kind of window: what the platform's own window
 // procedures do with a message that the program's map does not take or passes on.
 #include "dialog_builder.h"
-#include "dialog_widgets.h"
-#include "edit_text.h"
 #include "gdi_objects.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // message boxes and the desktop's browser.
 #include "test_support.h"
 
-#include "dialog_widgets.h"
+#include "dialog_surface.h"
 #include "gdi_objects.h"
 #include "modal_stack.h"
 #include "url_catcher.h"
@@ -237,3 +237,10 @@ BOOL IsSystemMenuOpen(CWnd* pWnd)
 }
 
 } // namespace afxtest
+
+// Fontconfig keeps its font cache until the process ends, which the leak checker of the
+// sanitizer builds would report; programs that drive windows in tests do not own it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}

@@ -14,6 +14,23 @@ TEST(DispatchTest, PiNeverReadsItsList)
     }
 }
 
+TEST(DispatchTest, EveryNameOfTheTableReachesAHandler)
+{
+    const char* names[] = {
+        "%", "!", "ln", "pi", "if", "exp", "log", "sin", "sum", "cos", "abs", "tan", "int",
+        "rad", "min", "max", "pow", "pct", "asin", "acos", "atan", "sqrt", "rand", "mean",
+        "ctan", "actan", "log10", "gauss", "sigma", "trust", "pow10", "floor", "student",
+        "solve1", "solve2p", "solve2m", "degree",
+    };
+    for (const char* name : names) {
+        CEvaluator evaluator;
+        evaluator.DispatchFunction(name, "1,2,3,4");
+        EXPECT_EQ(evaluator.m_strError.Find("is not supported"), -1) << name;
+    }
+    CEvaluator evaluator;
+    EXPECT_STREQ(evaluator.DispatchFunction("pct", "50"), evaluator.DispatchFunction("%", "50"));
+}
+
 TEST(DispatchTest, NamesOutsideTheTableAreNotSupported)
 {
     const char* names[] = {

@@ -142,3 +142,14 @@ TEST(DialogTest, HelpKeyReportsThatHelpCannotStart)
     afxtest::SetMessageBoxHook(nullptr);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to launch help."}));
 }
+
+TEST(ShellTest, OpenGoesToTheDesktopsHandlerForTheAddress)
+{
+    std::vector<std::string> opened;
+    afxtest::SetOpenUrlHook([&](LPCSTR url) { opened.emplace_back(url); });
+    const auto result = reinterpret_cast<std::uintptr_t>(
+        ShellExecuteA(nullptr, "open", "https://www.example.com/brimlox", nullptr, nullptr, SW_SHOWNORMAL));
+    afxtest::SetOpenUrlHook(nullptr);
+    EXPECT_GT(result, 32u);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.com/brimlox"}));
+}

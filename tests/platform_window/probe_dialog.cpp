@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
     ON_EN_SETFOCUS(IDC_EDIT_VARIABLES, &ProbeDialog::OnEnSetfocusVariables)
     ON_EN_KILLFOCUS(IDC_EDIT_VARIABLES, &ProbeDialog::OnEnKillfocusEdit)
     ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &ProbeDialog::OnBnClickedDefault)
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 void InitLayerForTests()
@@ -70,6 +71,19 @@ void ProbeDialog::OnBnClickedEnter()
 void ProbeDialog::OnBnClickedDefault()
 {
     Record("clicked 1008");
+}
+
+// Fills the button and draws its edge, raised or sunken by the pressed state.
+void ProbeDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    Record("drawitem " + std::to_string(nIDCtl) + ((lpDrawItemStruct->itemState & ODS_SELECTED) ? " selected" : ""));
+    CDC dc;
+    dc.Attach(lpDrawItemStruct->hDC);
+    CRect rc(lpDrawItemStruct->rcItem);
+    dc.FillSolidRect(rc, kButtonFill);
+    dc.DrawEdge(rc, (lpDrawItemStruct->itemState & ODS_SELECTED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    dc.Detach();
+    CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }
 
 namespace {

@@ -20,6 +20,7 @@ public:
     bool m_bThrowOnEnter = false;
     COLORREF m_crPaint = RGB(10, 20, 30);
     int m_nPaints = 0;
+    static constexpr COLORREF kButtonFill = RGB(190, 235, 185);
 
     BOOL OnInitDialog() override;
     // Runs the dialog modally; body runs inside its loop, then the dialog ends with IDOK
@@ -33,6 +34,7 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnBnClickedEnter();
     void OnBnClickedDefault();
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnEnSetfocusExpression() { Record("setfocus 1000"); }
     void OnEnSetfocusVariables() { Record("setfocus 1002"); }
     void OnEnKillfocusEdit() { Record("killfocus"); }

@@ -1,0 +1,100 @@
+#include "probe_dialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sel {
+    DWORD start;
+    DWORD end;
+    friend bool operator==(const Sel&, const Sel&) = default;
+};
+
+Sel GetSel(CEdit& edit)
+{
+    Sel sel{0, 0};
+    edit.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&sel.start), reinterpret_cast<LPARAM>(&sel.end));
+    return sel;
+}
+
+CString TextOf(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+} // namespace
+
+TEST(EditControlTest, MultiLineSelectionsCountALineBreakAsTwo)
+{
+    struct Row {
+        const char* text;
+        int start;
+        int end;
+        Sel expected;
+    };
+    const Row rows[] = {
+        {"a=2\r\nb=3", 5, 5, {5, 5}},   // just after the break
+        {"a=2\r\nb=3", 3, 8, {3, 8}},   // across it
+        {"a=2\r\nb=3", 8, 3, {3, 8}},   // reported low to high
+        {"a=2\r\nb=3", 0, -1, {0, 8}},  // everything
+        {"a=2\r\nb=3", 99, 99, {8, 8}}, // clamped to the end
+        {"a\rb", 2, 2, {2, 2}},         // a lone return is one character
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            dlg.m_editVariables.SetWindowText(row.text);
+            dlg.m_editVariables.SendMessage(EM_SETSEL, static_cast<WPARAM>(row.start), row.end);
+            EXPECT_EQ(GetSel(dlg.m_editVariables), row.expected) << row.text << " " << row.start << "," << row.end;
+            EXPECT_STREQ(TextOf(dlg.m_editVariables), row.text) << "the text is kept as set";
+        }
+    });
+}
+
+TEST(EditControlTest, TypedTextReadsBackWithTheCaretAfterIt)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_editExpression.SetFocus();
+        afxtest::TypeText("2*(3+4)");
+        EXPECT_STREQ(TextOf(dlg.m_editExpression), "2*(3+4)");
+        EXPECT_EQ(GetSel(dlg.m_editExpression), (Sel{7, 7}));
+        EXPECT_EQ(dlg.m_editExpression.SendMessage(EM_GETSEL), static_cast<LRESULT>(MAKELONG(7, 7)));
+
+        dlg.m_editVariables.SetWindowText("a=2");
+        dlg.m_editVariables.SetFocus();
+        dlg.m_editVariables.SendMessage(EM_SETSEL, 1, 1);
+        afxtest::TypeText("x");
+        EXPECT_STREQ(TextOf(dlg.m_editVariables), "ax=2");
+    });
+}
+
+TEST(EditControlTest, ALoneReturnLeftByTheProgramStaysInTheText)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_editVariables.SetFocus();
+        // What "del" after a line break leaves: the carriage return without its line feed.
+        dlg.m_editVariables.SetWindowText("a=2\r");
+        dlg.m_editVariables.SendMessage(EM_SETSEL, 4, 4);
+        EXPECT_STREQ(TextOf(dlg.m_editVariables), "a=2\r");
+        EXPECT_EQ(GetSel(dlg.m_editVariables), (Sel{4, 4}));
+        afxtest::TypeText("b");
+        EXPECT_STREQ(TextOf(dlg.m_editVariables), "a=2\rb");
+    });
+}
+
+TEST(EditControlTest, TabIntoAnEditSelectsItsWholeText)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_editVariables.SetWindowText("a=2\r\nb=3");
+        afxtest::PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(GetSel(dlg.m_editVariables), (Sel{0, 8}));
+        dlg.m_editExpression.SetWindowText("1+2");
+        afxtest::PressKey(afxtest::VK_TAB, afxtest::kShift);
+        EXPECT_EQ(GetSel(dlg.m_editExpression), (Sel{0, 3}));
+    });
+}
