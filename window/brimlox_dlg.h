@@ -19,7 +19,7 @@ public:
     CEdit m_editExpression;
     HICON m_hIcon;
 
-    void SubstituteVariables(CString strDefinitions, CString* pExpression);
+    BOOL SubstituteVariables(CString strDefinitions, CString* pExpression);
     void InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaretInParentheses);
 
 protected:

@@ -8,6 +8,12 @@
 
 namespace {
 
+// Far beyond any typed expression; stops a chain of definitions such as a=b+b; b=c+c; ...
+// that doubles the text at each step before it eats the memory and the time.
+constexpr long long kMaxSubstitutedLength = 1000000;
+// The engine's own words for a text too big to handle.
+constexpr LPCSTR kTooBigMessage = "Too big or tricky expression to handle.";
+
 struct Definitions {
     CStringArray names;
     CStringArray values;
@@ -51,21 +57,37 @@ BOOL IsValidName(const CString& strName)
     return g_nameTable.AreValidNames(single);
 }
 
+// The length the expression would have after one definition is applied, found without
+// building it: the whole-word occurrences are counted by replacing them with nothing.
+long long LengthAfterSubstitution(const CString& strExpression, const CString& strName, const CString& strValue)
+{
+    CString strProbe = strExpression;
+    const int nCount = g_evaluator.ReplaceWholeWord(&strProbe, strName, "");
+    return strExpression.GetLength() +
+           static_cast<long long>(nCount) * (strValue.GetLength() - strName.GetLength());
+}
+
 } // namespace
 
 // A definition whose name the name table rejects (empty, starting with a digit, holding
 // an operator character, or a reserved function name such as pi) is skipped, so that an
 // empty name cannot make the substitution run without end and pi keeps its meaning.
-void CBrimloxDlg::SubstituteVariables(CString strDefinitions, CString* pExpression)
+// FALSE when a definition would make the expression too long; it is not applied.
+BOOL CBrimloxDlg::SubstituteVariables(CString strDefinitions, CString* pExpression)
 {
     strDefinitions.Replace(m_strNewLine, ";");
     const Definitions definitions = ParseDefinitions(strDefinitions);
     const BOOL bAllValid = g_nameTable.AreValidNames(definitions.names);
     for (int i = 0; i < definitions.names.GetSize(); ++i) {
-        if (!bAllValid && !IsValidName(definitions.names[i]))
+        const CString& strName = definitions.names[i];
+        const CString& strValue = definitions.values[i];
+        if (!bAllValid && !IsValidName(strName))
             continue;
-        g_evaluator.ReplaceWholeWord(pExpression, definitions.names[i], definitions.values[i]);
+        if (LengthAfterSubstitution(*pExpression, strName, strValue) > kMaxSubstitutedLength)
+            return FALSE;
+        g_evaluator.ReplaceWholeWord(pExpression, strName, strValue);
     }
+    return TRUE;
 }
 
 void CBrimloxDlg::OnBnClickedEnter()
@@ -81,10 +103,13 @@ void CBrimloxDlg::OnBnClickedEnter()
 
     CString strDefinitions;
     m_editVariables.GetWindowText(strDefinitions);
-    SubstituteVariables(strDefinitions, &strExpression);
-
-    const CString strResult = g_evaluator.Evaluate(strExpression);
-    const CString strDisplay = strTyped + " = " + (g_evaluator.m_bError ? g_evaluator.m_strError : strResult);
+    CString strResult = kTooBigMessage;
+    if (SubstituteVariables(strDefinitions, &strExpression)) {
+        strResult = g_evaluator.Evaluate(strExpression);
+        if (g_evaluator.m_bError)
+            strResult = g_evaluator.m_strError;
+    }
+    const CString strDisplay = strTyped + " = " + strResult;
 
     m_editExpression.SetWindowText(strDisplay);
     m_editExpression.SetFocus();

@@ -115,6 +115,23 @@ TEST_F(DialogTest, EscEndsTheDialog)
     EXPECT_EQ(nResult, IDCANCEL);
 }
 
+TEST_F(DialogTest, HelpKeyReachesTheApplicationsHelpCommand)
+{
+    std::vector<std::string> shown;
+    afxtest::SetMessageBoxHook([&](LPCSTR lpszText, UINT) {
+        shown.push_back(lpszText);
+        return IDOK;
+    });
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText("1+2");
+        afxtest::PressKey(afxtest::VK_F1);
+        EXPECT_EQ(afxtest::ActiveModal(), &dlg) << "the dialog goes on";
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "1+2");
+    });
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Failed to launch help."});
+}
+
 TEST_F(DialogTest, OwnerDrawnButtonsAreRaisedAtRestAndSunkenWhilePressed)
 {
     RunDialog([](CBrimloxDlg& dlg) {

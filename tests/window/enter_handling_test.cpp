@@ -72,6 +72,21 @@ TEST_F(DialogTest, ReservedNamesAreNotRedefined)
     }
 }
 
+TEST_F(DialogTest, DefinitionsThatDoubleTheTextEndInTheEnginesMessage)
+{
+    // v0=v1+v1, v1=v2+v2, ...: forty lines would make the text 2^40 names long.
+    CString strVariables;
+    for (int i = 0; i < 40; ++i)
+        strVariables.AppendFormat("v%d=v%d+v%d\r\n", i, i + 1, i + 1);
+    RunDialog([&](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText("v0*2");
+        dlg.m_editVariables.SetWindowText(strVariables);
+        ClickEnterButton(dlg);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "v0*2 = Too big or tricky expression to handle.");
+        EXPECT_EQ(TextOf(dlg.m_editVariables), strVariables);
+    });
+}
+
 TEST_F(DialogTest, EnterKeyEvaluatesInTheInputLine)
 {
     RunDialog([](CBrimloxDlg& dlg) {
