@@ -88,9 +88,13 @@ TEST_F(DialogTest, KeysLookLitPressedAndLitAgain)
     RunDialog([](CBrimloxDlg& dlg) {
         const CPoint seven = KeyCentre("7");
         const CPoint three = KeyCentre("3");
-        // Sample a little left of the centre, on the fill and off the caption.
-        const CPoint sevenFill(static_cast<int>(FindKey("7").pStrip->m_keyPos[FindKey("7").nKey]) + 3, seven.y);
-        const CPoint threeFill(static_cast<int>(FindKey("3").pStrip->m_keyPos[FindKey("3").nKey]) + 3, three.y);
+        // Just inside the left edge the fill shows, clear of the caption.
+        const auto fillOf = [](const char* pszCaption, CPoint centre) {
+            const KeyPlace place = FindKey(pszCaption);
+            return CPoint(static_cast<int>(place.pStrip->m_keyPos[place.nKey]) + 3, centre.y);
+        };
+        const CPoint sevenFill = fillOf("7", seven);
+        const CPoint threeFill = fillOf("3", three);
         EXPECT_EQ(afxtest::GrabPixel(&dlg, sevenFill.x, sevenFill.y), RGB(200, 215, 210)) << "at rest";
 
         afxtest::Mouse(&dlg, WM_MOUSEMOVE, three);
