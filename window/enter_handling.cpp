@@ -3,7 +3,6 @@
 // followed by " = " and the result or the engine's message.
 #include "brimlox_dlg.h"
 #include "evaluator.h"
-#include "key_strip.h"
 #include "name_table.h"
 
 namespace {
@@ -11,12 +10,18 @@ namespace {
 // Far beyond any typed expression; stops a chain of definitions such as a=b+b; b=c+c; ...
 // that doubles the text at each step before it eats the memory and the time.
 constexpr long long kMaxSubstitutedLength = 1000000;
+// Bounds the characters that all substitutions of one evaluation scan together, so that
+// a huge variables box applied to a long expression cannot keep the window busy.
+constexpr long long kMaxScannedLength = 10 * kMaxSubstitutedLength;
 // The engine's own words for a text too big to handle.
 constexpr LPCSTR kTooBigMessage = "Too big or tricky expression to handle.";
 
+// The names in their order, and where each value stands in the definitions text: a value
+// is taken out only when its name occurs, so a long variables box costs one sweep.
 struct Definitions {
     CStringArray names;
-    CStringArray values;
+    CUIntArray valueStarts;
+    CUIntArray valueLengths;
 };
 
 CString WithoutLeadingBlanks(const CString& strText)
@@ -29,23 +34,25 @@ CString WithoutLeadingBlanks(const CString& strText)
 
 // Definitions are "name=value" pieces separated by ";". A value without a ";" after it
 // is the rest of the text, and that rest is parsed again, so a=b=c also defines b as c.
-// Every pass removes at least one "=", so parsing always ends.
-Definitions ParseDefinitions(CString strText)
+// Every pass moves past one "=", so parsing always ends.
+Definitions ParseDefinitions(const CString& strText)
 {
     Definitions definitions;
-    while (!strText.IsEmpty() && strText.Find('=') >= 0) {
-        const int nEquals = strText.Find('=');
-        CString strName = strText.Left(nEquals);
-        strText = strText.Mid(nEquals + 1);
-        CString strValue = strText;
-        const int nSemicolon = strText.Find(';');
-        if (nSemicolon >= 0) {
-            strValue = strText.Left(nSemicolon);
-            strText = strText.Mid(nSemicolon + 1);
-        }
+    int nRest = 0; // where the text not yet parsed starts
+    int nSemicolon = strText.Find(';');
+    for (int nEquals = strText.Find('=', nRest); nEquals >= 0; nEquals = strText.Find('=', nRest)) {
+        CString strName = strText.Mid(nRest, nEquals - nRest);
         strName.TrimRight(' ');
         definitions.names.Add(WithoutLeadingBlanks(strName));
-        definitions.values.Add(strValue);
+        nRest = nEquals + 1;
+        // The first ";" from nRest on; once none is left, none is searched for again.
+        if (nSemicolon >= 0 && nSemicolon < nRest)
+            nSemicolon = strText.Find(';', nRest);
+        const int nValueEnd = nSemicolon >= 0 ? nSemicolon : strText.GetLength();
+        definitions.valueStarts.Add(static_cast<UINT>(nRest));
+        definitions.valueLengths.Add(static_cast<UINT>(nValueEnd - nRest));
+        if (nSemicolon >= 0)
+            nRest = nSemicolon + 1;
     }
     return definitions;
 }
@@ -57,14 +64,10 @@ BOOL IsValidName(const CString& strName)
     return g_nameTable.AreValidNames(single);
 }
 
-// The length the expression would have after one definition is applied, found without
-// building it: the whole-word occurrences are counted by replacing them with nothing.
-long long LengthAfterSubstitution(const CString& strExpression, const CString& strName, const CString& strValue)
+int CountWholeWords(const CString& strText, const CString& strName)
 {
-    CString strProbe = strExpression;
-    const int nCount = g_evaluator.ReplaceWholeWord(&strProbe, strName, "");
-    return strExpression.GetLength() +
-           static_cast<long long>(nCount) * (strValue.GetLength() - strName.GetLength());
+    CString strProbe = strText;
+    return g_evaluator.ReplaceWholeWord(&strProbe, strName, "");
 }
 
 } // namespace
@@ -72,18 +75,27 @@ long long LengthAfterSubstitution(const CString& strExpression, const CString& s
 // A definition whose name the name table rejects (empty, starting with a digit, holding
 // an operator character, or a reserved function name such as pi) is skipped, so that an
 // empty name cannot make the substitution run without end and pi keeps its meaning.
-// FALSE when a definition would make the expression too long; it is not applied.
+// FALSE, with the expression only partly substituted, when it would grow too long.
 BOOL CBrimloxDlg::SubstituteVariables(CString strDefinitions, CString* pExpression)
 {
     strDefinitions.Replace(m_strNewLine, ";");
     const Definitions definitions = ParseDefinitions(strDefinitions);
     const BOOL bAllValid = g_nameTable.AreValidNames(definitions.names);
+    long long nScanned = 0;
     for (int i = 0; i < definitions.names.GetSize(); ++i) {
         const CString& strName = definitions.names[i];
-        const CString& strValue = definitions.values[i];
         if (!bAllValid && !IsValidName(strName))
             continue;
-        if (LengthAfterSubstitution(*pExpression, strName, strValue) > kMaxSubstitutedLength)
+        nScanned += pExpression->GetLength();
+        if (nScanned > kMaxScannedLength)
+            return FALSE;
+        const int nCount = CountWholeWords(*pExpression, strName);
+        if (nCount == 0)
+            continue;
+        const CString strValue = strDefinitions.Mid(static_cast<int>(definitions.valueStarts[i]),
+                                                    static_cast<int>(definitions.valueLengths[i]));
+        const long long nGrowth = static_cast<long long>(nCount) * (strValue.GetLength() - strName.GetLength());
+        if (pExpression->GetLength() + nGrowth > kMaxSubstitutedLength)
             return FALSE;
         g_evaluator.ReplaceWholeWord(pExpression, strName, strValue);
     }

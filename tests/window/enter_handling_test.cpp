@@ -26,6 +26,7 @@ const EnterRow kEnterRows[] = {
     {"a+b", "a=2\r\nnote\r\nb=3", "a+b = 2", "a line without = becomes the start of the next name"},
     {"a+b", "a=2\r\n\r\nb=3", "a+b = 2", "an empty line makes the second name ;b"},
     {"a+b", "a=2;b=3", "a+b = 5", "; separates definitions on one line"},
+    {"b*2", "a=b=3", "b*2 = 6", "a value with no ; after it is parsed again: b is 3"},
     {"2*e", "e=2", "2*e = 4", "the variable wins over the constant e"},
     {"a+1", "a=", "a+1 = 1", "an empty value removes the name"},
     {"a*2", "a=a+1", "a*2 = 2", "an inserted value is not searched again"},
