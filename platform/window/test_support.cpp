@@ -15,8 +15,6 @@
 #include <QTimer>
 #include <QUrl>
 
-void AfxSetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook);
-
 namespace afxtest {
 
 namespace {
@@ -183,11 +181,6 @@ COLORREF GrabPixel(CWnd* pWnd, int x, int y)
         return 0;
     const qreal ratio = pWnd->m_hWnd->widget->devicePixelRatioF();
     return FromQColor(image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
-}
-
-void SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
-{
-    AfxSetMessageBoxHook(std::move(hook));
 }
 
 void SetOpenUrlHook(std::function<void(LPCSTR)> hook)
