@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the window and the tests need, when missing.
 set -euo pipefail
 packages=(cmake g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation
-          xvfb xauth xdotool xclip clang libclang-rt-14-dev locales)
+          xvfb xauth xdotool xclip x11-apps python3 clang libclang-rt-14-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

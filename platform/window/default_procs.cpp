@@ -1,11 +1,8 @@
 // The default handling of messages by kind of window: what the platform's own window
 // procedures do with a message that the program's map does not take or passes on.
 #include "dialog_builder.h"
-#include "dialog_widgets.h"
-#include "edit_text.h"
 #include "gdi_objects.h"
 
-#include <QAbstractButton>
 #include <QPushButton>
 
 LRESULT AfxEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,8 +59,6 @@ LRESULT DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case DM_SETDEFID:
         SetDefaultButton(hWnd, static_cast<int>(wParam));
         return TRUE;
-    case DM_GETDEFID:
-        return hWnd->defaultId ? static_cast<LRESULT>(MAKELONG(static_cast<unsigned>(hWnd->defaultId), DC_HASDEFID)) : 0;
     case WM_SETICON:
         return SetIcon(hWnd, wParam, lParam);
     case WM_GETFONT:
@@ -84,10 +79,6 @@ LRESULT ControlProc(HWND hWnd, UINT message, WPARAM, LPARAM)
     switch (message) {
     case WM_GETFONT:
         return hWnd->parent ? reinterpret_cast<LRESULT>(hWnd->parent->font) : 0;
-    case BM_CLICK:
-        if (auto* button = qobject_cast<QAbstractButton*>(hWnd->widget.data()))
-            button->click();
-        return 0;
     default:
         return 0;
     }

@@ -91,7 +91,8 @@ void ReleaseImageDC(HDC hDC)
 {
     if (!hDC)
         return;
-    if (hDC->shownBy)
+    // Within the window's own paint the image is shown when that paint ends.
+    if (hDC->shownBy && !hDC->shownBy->testAttribute(Qt::WA_WState_InPaintEvent))
         hDC->shownBy->update();
     delete hDC;
 }

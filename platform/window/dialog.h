@@ -33,8 +33,6 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
-    UINT m_nIDHelp;
-
     DECLARE_MESSAGE_MAP()
 
 private:

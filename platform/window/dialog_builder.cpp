@@ -3,7 +3,9 @@
 #include "dialog_builder.h"
 
 #include "dialog_units.h"
-#include "dialog_widgets.h"
+#include "dialog_manager.h"
+#include "dialog_surface.h"
+#include "owner_draw_button.h"
 #include "edit_text.h"
 #include "gdi_objects.h"
 
@@ -13,6 +15,7 @@
 #include <QPushButton>
 
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 
 namespace {
@@ -73,6 +76,7 @@ QWidget* MakeEdit(HWND control, const DialogItemTemplate& item, QWidget* parent)
     control->kind = WindowKind::Edit;
     auto* edit = new QLineEdit(parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
+    edit->setMaxLength(std::numeric_limits<int>::max()); // a text the program sets is never cut
     edit->setText(QString::fromLatin1(item.text ? item.text : ""));
     return edit;
 }
@@ -185,7 +189,11 @@ HWND AfxCreateDialog(const DialogTemplate& dialogTemplate, CWnd* pDialog, QWidge
     dialog->Register();
     surface->setWindowTitle(QString::fromLatin1(dialogTemplate.title ? dialogTemplate.title : ""));
     surface->setFont(font);
-    surface->setFixedSize(MulDiv(dialogTemplate.cx, units.cx, 4), MulDiv(dialogTemplate.cy, units.cy, 8));
+    const RECT frame = DialogUnitsToPixels(units, dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy);
+    surface->setFixedSize(frame.right - frame.left, frame.bottom - frame.top);
+    // An owned dialog stands at its template position over the owner's client area.
+    if (owner)
+        surface->move(owner->mapToGlobal(QPoint(frame.left, frame.top)));
     if (dialogTemplate.style & WS_SYSMENU)
         FillSystemMenu(dialog->systemMenu, dialogTemplate.style);
 

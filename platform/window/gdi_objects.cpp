@@ -97,16 +97,6 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
     return object->wrapper.get();
 }
 
-BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                       BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                       BYTE nPitchAndFamily, LPCSTR lpszFacename)
-{
-    return Attach(CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
-                              bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
-                              nQuality, nPitchAndFamily, lpszFacename));
-}
-
 CFont* CFont::FromHandle(HFONT hFont)
 {
     return static_cast<CFont*>(CGdiObject::FromHandle(hFont));

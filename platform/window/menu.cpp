@@ -20,16 +20,6 @@ const CMenu::Item* CMenu::FindItem(UINT nIDItem, UINT nFlags) const
     return nullptr;
 }
 
-BOOL CMenu::EnableMenuItem(UINT nIDItem, UINT nEnable)
-{
-    auto* item = const_cast<Item*>(FindItem(nIDItem, nEnable & MF_BYPOSITION));
-    if (!item)
-        return -1;
-    const UINT previous = item->nFlags & (MF_GRAYED | MF_DISABLED);
-    item->nFlags = (item->nFlags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
-    return static_cast<BOOL>(previous);
-}
-
 int CMenu::GetMenuItemCount() const
 {
     return static_cast<int>(m_items.size());
@@ -40,12 +30,6 @@ UINT CMenu::GetMenuItemID(int nPos) const
     if (nPos < 0 || static_cast<size_t>(nPos) >= m_items.size())
         return static_cast<UINT>(-1);
     return static_cast<UINT>(m_items[static_cast<size_t>(nPos)].nID);
-}
-
-UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
-{
-    const Item* item = FindItem(nID, nFlags);
-    return item ? (item->nFlags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) : static_cast<UINT>(-1);
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const

@@ -10,11 +10,9 @@
 class CMenu {
 public:
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
-    BOOL EnableMenuItem(UINT nIDItem, UINT nEnable);
     int GetMenuItemCount() const;
     // The command id of the item at nPos, 0 for a separator, -1 past the end.
     UINT GetMenuItemID(int nPos) const;
-    UINT GetMenuState(UINT nID, UINT nFlags) const;
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
 
     struct Item {

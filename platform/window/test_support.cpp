@@ -2,7 +2,7 @@
 // message boxes and the desktop's browser.
 #include "test_support.h"
 
-#include "dialog_widgets.h"
+#include "dialog_surface.h"
 #include "gdi_objects.h"
 #include "modal_stack.h"
 #include "url_catcher.h"
@@ -14,8 +14,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
-
-void AfxSetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook);
 
 namespace afxtest {
 
@@ -183,11 +181,6 @@ COLORREF GrabPixel(CWnd* pWnd, int x, int y)
         return 0;
     const qreal ratio = pWnd->m_hWnd->widget->devicePixelRatioF();
     return FromQColor(image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
-}
-
-void SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
-{
-    AfxSetMessageBoxHook(std::move(hook));
 }
 
 void SetOpenUrlHook(std::function<void(LPCSTR)> hook)

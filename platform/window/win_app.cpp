@@ -1,6 +1,7 @@
 // The application object, the toolkit's start, and the process-wide services the program
 // calls: message boxes, the wait cursor and opening an address.
 #include "modal_stack.h"
+#include "test_support.h"
 #include "window_record.h"
 
 #include <QApplication>
@@ -27,8 +28,7 @@ std::function<int(LPCSTR, UINT)>& MessageBoxHook()
 
 } // namespace
 
-// Used by the tests to catch message boxes.
-void AfxSetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+void afxtest::SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
 {
     MessageBoxHook() = std::move(hook);
 }

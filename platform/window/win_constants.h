@@ -21,11 +21,7 @@ constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
 constexpr UINT EM_SCROLLCARET = 0x00B7;
-constexpr UINT BM_CLICK = 0x00F5;
-constexpr UINT DM_GETDEFID = 0x0400;
 constexpr UINT DM_SETDEFID = 0x0401;
-// DM_GETDEFID's answer carries this mark in its high word when a default exists.
-constexpr UINT DC_HASDEFID = 0x534B;
 
 // WM_COMMAND notification codes.
 constexpr UINT BN_CLICKED = 0;
@@ -54,9 +50,6 @@ constexpr WPARAM ICON_BIG = 1;
 // ShowWindow.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
-constexpr int SW_MINIMIZE = 6;
-constexpr int SW_RESTORE = 9;
 constexpr int SW_SHOWDEFAULT = 10;
 
 // GetSystemMetrics.
@@ -74,7 +67,6 @@ constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
 // DrawText formats.
-constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
 constexpr UINT DT_VCENTER = 0x0004;
 constexpr UINT DT_SINGLELINE = 0x0020;
@@ -107,7 +99,6 @@ constexpr DWORD OUT_DEFAULT_PRECIS = 0;
 constexpr DWORD CLIP_DEFAULT_PRECIS = 0;
 constexpr DWORD DEFAULT_QUALITY = 0;
 constexpr DWORD DEFAULT_PITCH = 0;
-constexpr DWORD FF_ROMAN = 0x10;
 constexpr DWORD FF_SWISS = 0x20;
 
 // Owner-draw records.

@@ -13,7 +13,6 @@ using LRESULT = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
 using LONG = std::int32_t;
-using BYTE = std::uint8_t;
 using LPCWSTR = const wchar_t*;
 using HGDIOBJ = void*;
 

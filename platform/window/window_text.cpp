@@ -62,11 +62,6 @@ void CWnd::GetWindowText(CString& rString) const
     rString = TextOf(m_hWnd);
 }
 
-int CWnd::GetWindowTextLength() const
-{
-    return TextOf(m_hWnd).GetLength();
-}
-
 void CWnd::SetWindowText(LPCSTR lpszString)
 {
     SetTextOf(m_hWnd, CString(lpszString));

@@ -173,11 +173,6 @@ int CWnd::GetDlgCtrlID() const
     return m_hWnd ? m_hWnd->id : 0;
 }
 
-CWnd* CWnd::GetParent() const
-{
-    return m_hWnd ? FromHandle(m_hWnd->parent) : nullptr;
-}
-
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     ::GetClientRect(m_hWnd, lpRect);
@@ -203,12 +198,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     switch (nCmdShow) {
     case SW_HIDE:
         widget->hide();
-        break;
-    case SW_MINIMIZE:
-        widget->showMinimized();
-        break;
-    case SW_RESTORE:
-        widget->showNormal();
         break;
     default:
         widget->show();
@@ -278,20 +267,9 @@ void CWnd::Invalidate(BOOL)
     m_hWnd->widget->update();
 }
 
-void CWnd::UpdateWindow()
-{
-    if (m_hWnd && m_hWnd->widget && m_hWnd->needsPaint)
-        m_hWnd->widget->repaint();
-}
-
 CMenu* CWnd::GetSystemMenu(BOOL) const
 {
     if (!m_hWnd || m_hWnd->kind != WindowKind::Dialog || !(m_hWnd->style & WS_SYSMENU))
         return nullptr;
     return &m_hWnd->systemMenu;
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
-{
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }

@@ -27,11 +27,9 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
-    CWnd* GetParent() const;
 
     void GetWindowText(CString& rString) const;
     void SetWindowText(LPCSTR lpszString);
-    int GetWindowTextLength() const;
     void GetClientRect(LPRECT lpRect) const;
     BOOL ShowWindow(int nCmdShow);
     BOOL EnableWindow(BOOL bEnable = TRUE);
@@ -41,9 +39,7 @@ public:
     CWnd* SetFocus();
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     void Invalidate(BOOL bErase = TRUE);
-    void UpdateWindow();
     CMenu* GetSystemMenu(BOOL bRevert) const;
-    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
     // Runs the message through the map, then the default handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -68,8 +64,6 @@ private:
         LPARAM lParam;
     };
     CurrentMessage m_currentMsg{};
-
-    friend struct HWND__;
 };
 
 // Win32-style forms of the window calls the program makes on handles.

@@ -1,4 +1,5 @@
 #include "dialog_units.h"
+#include "framework.h"
 
 #include <gtest/gtest.h>
 
@@ -16,4 +17,24 @@ TEST(DialogUnitsTest, MulDivRoundsHalfAwayFromZero)
     };
     for (const Row& row : rows)
         EXPECT_EQ(MulDiv(row.number, row.numerator, row.denominator), row.expected) << row.number;
+}
+
+TEST(RectanglesTest, InflateMovesEveryEdgeAndWrapsAtTheLimits)
+{
+    struct Row {
+        RECT rc;
+        int dx, dy;
+        RECT expected;
+    };
+    const Row rows[] = {
+        {{0, 0, 47, 29}, -1, -1, {1, 1, 46, 28}},
+        {{2, 3, 4, 5}, 2, 1, {0, 2, 6, 6}},
+        {{0, 0, 0x7FFFFFFF, 0}, 1, 0, {-1, 0, static_cast<LONG>(0x80000000u), 0}}, // wraps, as on the platform
+    };
+    for (const Row& row : rows) {
+        RECT rc = row.rc;
+        EXPECT_TRUE(InflateRect(&rc, row.dx, row.dy));
+        EXPECT_EQ(CRect(rc), CRect(row.expected)) << row.dx << "," << row.dy;
+    }
+    EXPECT_FALSE(InflateRect(nullptr, 1, 1));
 }

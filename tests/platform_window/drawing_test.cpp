@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(DrawingTest, ClientAreaDrawingStaysUntilTheNextPaint)
 {
     constexpr COLORREF kMark = RGB(200, 0, 0);
@@ -35,15 +37,16 @@ TEST(DrawingTest, OwnerDrawnButtonIsDrawnByItsDialogPressedOrNot)
         // The raised edge lights the top-left corner; the sunken one shades it.
         const COLORREF atRest = afxtest::GrabPixel(button, 0, 0);
         EXPECT_EQ(afxtest::GrabPixel(button, rc.Width() / 2, 3), ProbeDialog::kButtonFill);
+        dlg.m_events.clear();
         afxtest::Mouse(button, WM_LBUTTONDOWN, CPoint(5, 5));
         afxtest::ProcessEvents();
-        EXPECT_EQ(dlg.m_events.back(), "drawitem 1006 selected");
+        EXPECT_TRUE(std::ranges::count(dlg.m_events, "drawitem 1006 selected")) << "other buttons may repaint too";
         EXPECT_NE(afxtest::GrabPixel(button, 0, 0), atRest);
         afxtest::Mouse(button, WM_LBUTTONUP, CPoint(5, 5));
         afxtest::ProcessEvents();
         EXPECT_EQ(afxtest::GrabPixel(button, 0, 0), atRest);
     });
-    EXPECT_NE(std::find(dlg.m_events.begin(), dlg.m_events.end(), "clicked 1006"), dlg.m_events.end());
+    EXPECT_TRUE(std::ranges::count(dlg.m_events, "clicked 1006"));
 }
 
 TEST(DrawingTest, FontsMapToLiberationWithTheRequestedCellHeight)

@@ -98,3 +98,15 @@ TEST(EditControlTest, TabIntoAnEditSelectsItsWholeText)
         EXPECT_EQ(GetSel(dlg.m_editExpression), (Sel{0, 3}));
     });
 }
+
+TEST(EditControlTest, OneLineFieldKeepsWhateverTheProgramSets)
+{
+    const char* const texts[] = {"2*(3+4) = 14", "a\r\nb", "tab\there", "latin-1 \xB5\xE9"};
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const char* text : texts) {
+            dlg.m_editExpression.SetWindowText(text);
+            EXPECT_STREQ(TextOf(dlg.m_editExpression), text);
+        }
+    });
+}

@@ -1,0 +1,108 @@
+// The dialog manager's keyboard and the edits' focus notifications.
+#include "dialog_manager.h"
+
+#include "dialog_surface.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+bool IsStandardPushButton(HWND hWnd)
+{
+    return hWnd && hWnd->kind == WindowKind::PushButton;
+}
+
+// The dialog manager selects an edit's whole text when the keyboard moves the focus into
+// it; the one-line field does that by itself.
+void SelectAllOnTab(HWND hWnd, Qt::FocusReason reason)
+{
+    if (hWnd->kind == WindowKind::MultiLineEdit && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        static_cast<QPlainTextEdit*>(hWnd->widget.data())->selectAll();
+}
+
+} // namespace
+
+DialogManager::DialogManager(HWND hDialog, QObject* parent) : QObject(parent), m_hDialog(hDialog) {}
+
+bool DialogManager::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    HWND hWnd = HWND__::FromWidget(widget);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return HandleKey(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit)) {
+            SelectAllOnTab(hWnd, static_cast<QFocusEvent*>(event)->reason());
+            AfxNotifyParent(hWnd, EN_SETFOCUS);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit))
+            AfxNotifyParent(hWnd, EN_KILLFOCUS);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The keys the platform's dialog manager takes before a control sees them.
+bool DialogManager::HandleKey(QWidget* target, const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    auto* surface = static_cast<DialogSurface*>(m_hDialog->widget.data());
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        HWND hWnd = HWND__::FromWidget(target);
+        if (hWnd && hWnd->kind == WindowKind::MultiLineEdit && (hWnd->style & ES_WANTRETURN))
+            return false;
+        if (mods & Qt::AltModifier)
+            return false;
+        PressDefaultButton(target);
+        return true;
+    }
+    case Qt::Key_Escape:
+        AfxCallWndProc(m_hDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    case Qt::Key_F1:
+        AfxCallWndProc(m_hDialog, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        return true;
+    case Qt::Key_F4:
+        if (mods != Qt::AltModifier)
+            return false;
+        AfxCallWndProc(m_hDialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case Qt::Key_Space:
+        if (mods != Qt::AltModifier)
+            return false;
+        surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
+        return true;
+    case Qt::Key_Menu:
+        surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enter on a focused push button presses that button; anywhere else it presses the default
+// button, even a hidden one, as long as it is enabled. Without a default button it is IDOK.
+void DialogManager::PressDefaultButton(QWidget* focus)
+{
+    HWND focused = HWND__::FromWidget(focus);
+    if (IsStandardPushButton(focused) && focused->widget->isEnabled()) {
+        AfxNotifyParent(focused, BN_CLICKED);
+        return;
+    }
+    const int defaultId = m_hDialog->defaultId;
+    HWND hDefault = m_hDialog->Child(defaultId);
+    if (!hDefault) {
+        AfxCallWndProc(m_hDialog, WM_COMMAND, MAKEWPARAM(defaultId ? defaultId : IDOK, BN_CLICKED), 0);
+        return;
+    }
+    if (hDefault->widget && hDefault->widget->isEnabled())
+        AfxNotifyParent(hDefault, BN_CLICKED);
+}

@@ -1,0 +1,136 @@
+// Evaluation through the real dialog: the input line is cut at its first "=", the
+// variables box's definitions are substituted as text in their order, and the line shows
+// the typed expression, " = " and the result or the engine's message.
+#include "dialog_fixture.h"
+#include "evaluator.h"
+
+namespace {
+
+struct EnterRow {
+    const char* input;
+    const char* variables;
+    const char* display;
+    const char* why;
+};
+
+const EnterRow kEnterRows[] = {
+    {"2*(3+4)", "", "2*(3+4) = 14", ""},
+    {"2*(3+4) = 14", "", "2*(3+4) = 14", "a shown result is cut off again"},
+    {"2*(3+4) = 99+1", "", "2*(3+4) = 14", "everything from the first = on is dropped"},
+    {"2+3   ", "", "2+3 = 5", "trailing blanks removed"},
+    {"  2+3", "", "  2+3 = 5", "leading blanks stay"},
+    {"", "", " = 0", "the sum of an empty text is 0"},
+    {"a*b", "a=2\r\nb=a+1", "a*b = 1", "the a that b's value brings in is not replaced"},
+    {"a*b", "b=a+1\r\na=2", "a*b = 5", "a*a+1, then 2*2+1"},
+    {"a*2", "a = 2+3", "a*2 = 8", "the value is inserted as text, without parentheses"},
+    {"a+b", "a=2\r\nnote\r\nb=3", "a+b = 2", "a line without = becomes the start of the next name"},
+    {"a+b", "a=2\r\n\r\nb=3", "a+b = 2", "an empty line makes the second name ;b"},
+    {"a+b", "a=2;b=3", "a+b = 5", "; separates definitions on one line"},
+    {"b*2", "a=b=3", "b*2 = 6", "a value with no ; after it is parsed again: b is 3"},
+    {"2*e", "e=2", "2*e = 4", "the variable wins over the constant e"},
+    {"a+1", "a=", "a+1 = 1", "an empty value removes the name"},
+    {"a*2", "a=a+1", "a*2 = 2", "an inserted value is not searched again"},
+    {"1/0", "", "1/0 = Attempt to devide by integer zero.", "the engine's message"},
+    {"x*3", "=5\r\nx=2", "x*3 = 6", "a definition with an empty name is skipped"},
+    {"x*3", " =5;x=2", "x*3 = 6", "only blanks before = is an empty name too"},
+    {"x+1", "1x=3;x=2", "x+1 = 3", "a name starting with a digit is skipped"},
+};
+
+TEST_F(DialogTest, EnterButtonShowsTheExpressionAndItsResult)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        for (const EnterRow& row : kEnterRows) {
+            dlg.m_editExpression.SetWindowText(row.input);
+            dlg.m_editVariables.SetWindowText(row.variables);
+            dlg.m_editVariables.SetFocus();
+            ClickEnterButton(dlg);
+            EXPECT_EQ(TextOf(dlg.m_editExpression), row.display) << row.input << " | " << row.why;
+            EXPECT_EQ(TextOf(dlg.m_editVariables), row.variables) << "the variables box is never written";
+            int nStart = -1;
+            int nEnd = -1;
+            dlg.m_editExpression.GetSel(nStart, nEnd);
+            EXPECT_EQ(nStart, CString(row.display).GetLength()) << row.input << ": caret at the end";
+            EXPECT_EQ(nEnd, nStart);
+            EXPECT_EQ(FocusedControlId(), IDC_EDIT_EXPRESSION);
+            EXPECT_TRUE(dlg.m_bExpressionFocused);
+            EXPECT_FALSE(dlg.m_bVariablesFocused);
+        }
+    });
+}
+
+TEST_F(DialogTest, ReservedNamesAreNotRedefined)
+{
+    // The expression evaluates as if the variables box were empty.
+    const char* const rows[][2] = {{"pi*2", "pi=3"}, {"sin+1", "sin=4"}, {"pi*2", "pi=3;x=1"}};
+    for (const auto& row : rows) {
+        const CString strExpected = CString(row[0]) + " = " + g_evaluator.Evaluate(row[0]);
+        RunDialog([&](CBrimloxDlg& dlg) {
+            dlg.m_editExpression.SetWindowText(row[0]);
+            dlg.m_editVariables.SetWindowText(row[1]);
+            ClickEnterButton(dlg);
+            EXPECT_EQ(TextOf(dlg.m_editExpression), strExpected) << row[1];
+        });
+    }
+}
+
+TEST_F(DialogTest, DefinitionsThatDoubleTheTextEndInTheEnginesMessage)
+{
+    // v0=v1+v1, v1=v2+v2, ...: forty lines would make the text 2^40 names long.
+    CString strVariables;
+    for (int i = 0; i < 40; ++i)
+        strVariables.AppendFormat("v%d=v%d+v%d\r\n", i, i + 1, i + 1);
+    RunDialog([&](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText("v0*2");
+        dlg.m_editVariables.SetWindowText(strVariables);
+        ClickEnterButton(dlg);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "v0*2 = Too big or tricky expression to handle.");
+        EXPECT_EQ(TextOf(dlg.m_editVariables), strVariables);
+    });
+}
+
+TEST_F(DialogTest, EnterKeyEvaluatesInTheInputLine)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetFocus();
+        afxtest::TypeText("2*(3+4)");
+        afxtest::PressKey(afxtest::VK_RETURN);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "2*(3+4) = 14");
+        int nStart = -1;
+        int nEnd = -1;
+        dlg.m_editExpression.GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, 12);
+        EXPECT_EQ(nEnd, 12);
+        EXPECT_EQ(FocusedControlId(), IDC_EDIT_EXPRESSION);
+        EXPECT_TRUE(dlg.m_bExpressionFocused);
+
+        afxtest::PressKey(afxtest::VK_RETURN);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "2*(3+4) = 14") << "Enter again gives the same line";
+    });
+}
+
+TEST_F(DialogTest, EnterKeyInTheVariablesBoxBreaksTheLine)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText("a*3");
+        dlg.m_editVariables.SetFocus();
+        afxtest::TypeText("a=2");
+        afxtest::PressKey(afxtest::VK_RETURN);
+        EXPECT_EQ(TextOf(dlg.m_editVariables), "a=2\r\n");
+        int nStart = -1;
+        int nEnd = -1;
+        dlg.m_editVariables.GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, 5) << "after the line break";
+        EXPECT_EQ(nEnd, 5);
+        EXPECT_EQ(FocusedControlId(), IDC_EDIT_VARIABLES);
+        EXPECT_TRUE(dlg.m_bVariablesFocused);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "a*3") << "nothing evaluated";
+
+        afxtest::TypeText("b=1");
+        ClickEnterButton(dlg);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "a*3 = 6") << "the button evaluates from either field";
+        EXPECT_TRUE(dlg.m_bExpressionFocused);
+        EXPECT_FALSE(dlg.m_bVariablesFocused);
+    });
+}
+
+} // namespace
