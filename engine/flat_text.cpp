@@ -21,6 +21,7 @@ char CFlatText::operator[](int nIndex) const
 CString CFlatText::Mid(int nFirst, int nCount) const
 {
     std::string text;
+    text.reserve(static_cast<size_t>(nCount));
     for (int i = nFirst; i < nFirst + nCount; ++i)
         text += (*this)[i];
     return CString(text);
