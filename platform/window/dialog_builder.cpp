@@ -8,9 +8,9 @@
 #include "owner_draw_button.h"
 #include "edit_text.h"
 #include "gdi_objects.h"
+#include "line_edit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -74,7 +74,7 @@ QWidget* MakeEdit(HWND control, const DialogItemTemplate& item, QWidget* parent)
         return edit;
     }
     control->kind = WindowKind::Edit;
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new LineEdit(parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setMaxLength(std::numeric_limits<int>::max()); // a text the program sets is never cut
     edit->setText(QString::fromLatin1(item.text ? item.text : ""));

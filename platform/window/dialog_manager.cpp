@@ -4,7 +4,7 @@
 #include "dialog_surface.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QPalette>
 
 namespace {
 
@@ -13,12 +13,34 @@ bool IsStandardPushButton(HWND hWnd)
     return hWnd && hWnd->kind == WindowKind::PushButton;
 }
 
+bool IsEdit(HWND hWnd)
+{
+    return hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit);
+}
+
 // The dialog manager selects an edit's whole text when the keyboard moves the focus into
-// it; the one-line field does that by itself.
+// it, whatever selection the edit kept.
 void SelectAllOnTab(HWND hWnd, Qt::FocusReason reason)
 {
-    if (hWnd->kind == WindowKind::MultiLineEdit && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-        static_cast<QPlainTextEdit*>(hWnd->widget.data())->selectAll();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        AfxDefaultProc(hWnd, EM_SETSEL, 0, -1);
+}
+
+// An edit keeps its selection while another control has the focus but does not show it:
+// meanwhile the highlight is painted in the field's own colours. Its context menu taking
+// the focus leaves it shown, since the menu acts on it.
+void ShowSelection(QWidget* edit, bool bShow)
+{
+    if (bShow) {
+        edit->setPalette(QPalette()); // back to the inherited colours
+        return;
+    }
+    QPalette hidden = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        hidden.setBrush(group, QPalette::Highlight, hidden.brush(group, QPalette::Base));
+        hidden.setBrush(group, QPalette::HighlightedText, hidden.brush(group, QPalette::Text));
+    }
+    edit->setPalette(hidden);
 }
 
 } // namespace
@@ -33,14 +55,18 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return HandleKey(widget, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit)) {
+        if (IsEdit(hWnd)) {
+            ShowSelection(widget, true);
             SelectAllOnTab(hWnd, static_cast<QFocusEvent*>(event)->reason());
             AfxNotifyParent(hWnd, EN_SETFOCUS);
         }
         break;
     case QEvent::FocusOut:
-        if (hWnd && (hWnd->kind == WindowKind::Edit || hWnd->kind == WindowKind::MultiLineEdit))
+        if (IsEdit(hWnd)) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                ShowSelection(widget, false);
             AfxNotifyParent(hWnd, EN_KILLFOCUS);
+        }
         break;
     default:
         break;

@@ -1,7 +1,8 @@
 // Private: the platform's dialog keyboard, as an event filter on a dialog and each of its
 // controls: Enter presses the default button, Esc cancels, F1 asks for help, Alt+F4
 // closes, Alt+Space and the menu key open the system menu. It also tells the dialog when
-// an edit gains or loses the focus (EN_SETFOCUS, EN_KILLFOCUS).
+// an edit gains or loses the focus (EN_SETFOCUS, EN_KILLFOCUS), selects all of an edit
+// that Tab moves into, and hides the selection of an edit without the focus.
 #pragma once
 
 #include "window_record.h"

@@ -110,3 +110,77 @@ TEST(EditControlTest, OneLineFieldKeepsWhateverTheProgramSets)
         }
     });
 }
+
+TEST(EditControlTest, AnEditKeepsItsSelectionWhileAnotherControlHasTheFocus)
+{
+    enum class Back { No, BySetFocus, ByTab, ByClick };
+    struct Row {
+        CEdit ProbeDialog::*edit;
+        const char* text;
+        int start;
+        int end;
+        UINT awayModifiers; // Tab with these leaves the edit for a button; the opposite comes back
+        Back back;
+        Sel expected;
+        const char* why;
+    };
+    const Row rows[] = {
+        {&ProbeDialog::m_editExpression, "12345", 3, 5, afxtest::kShift, Back::No, {3, 5}, "a clicked key replaces it"},
+        {&ProbeDialog::m_editExpression, "12345", 3, 5, afxtest::kShift, Back::BySetFocus, {3, 5}, ""},
+        {&ProbeDialog::m_editExpression, "12345", 3, 5, afxtest::kShift, Back::ByTab, {0, 5}, "Tab selects all"},
+        {&ProbeDialog::m_editExpression, "12345", 3, 5, afxtest::kShift, Back::ByClick, {5, 5}, "the caret goes where clicked"},
+        {&ProbeDialog::m_editVariables, "a=2\r\nb=3", 5, 8, 0, Back::No, {5, 8}, ""},
+        {&ProbeDialog::m_editVariables, "a=2\r\nb=3", 5, 8, 0, Back::BySetFocus, {5, 8}, ""},
+        {&ProbeDialog::m_editVariables, "a=2\r\nb=3", 5, 8, 0, Back::ByTab, {0, 8}, "Tab selects all"},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            CEdit& edit = dlg.*row.edit;
+            edit.SetFocus();
+            edit.SetWindowText(row.text);
+            edit.SendMessage(EM_SETSEL, static_cast<WPARAM>(row.start), row.end);
+            afxtest::PressKey(afxtest::VK_TAB, row.awayModifiers);
+            ASSERT_NE(CWnd::GetFocus(), &edit);
+            if (row.back == Back::BySetFocus)
+                edit.SetFocus();
+            else if (row.back == Back::ByTab)
+                afxtest::PressKey(afxtest::VK_TAB, row.awayModifiers ^ afxtest::kShift);
+            else if (row.back == Back::ByClick)
+                afxtest::ClickControl(&edit); // the middle of the field, past the end of its text
+            EXPECT_EQ(GetSel(edit), row.expected) << row.text << " back " << static_cast<int>(row.back) << ": " << row.why;
+        }
+    });
+}
+
+TEST(EditControlTest, AnEditShowsItsSelectionOnlyWhileItHasTheFocus)
+{
+    struct Row {
+        CEdit ProbeDialog::*edit;
+        bool focused;
+    };
+    const Row rows[] = {
+        {&ProbeDialog::m_editExpression, false},
+        {&ProbeDialog::m_editExpression, true}, // shown again once the focus is back
+        {&ProbeDialog::m_editVariables, false},
+        {&ProbeDialog::m_editVariables, true},
+    };
+    // Selected blanks show nothing but the highlight; this point lies on the first of them.
+    const CPoint onTheText(12, 12);
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            CEdit& edit = dlg.*row.edit;
+            edit.SetFocus();
+            edit.SetWindowText("            ");
+            edit.SendMessage(EM_SETSEL, 0, 0);
+            const COLORREF crUnselected = afxtest::GrabPixel(&edit, onTheText.x, onTheText.y);
+            edit.SendMessage(EM_SETSEL, 0, -1);
+            if (!row.focused)
+                dlg.GetDlgItem(IDC_BUTTON_ENTER)->SetFocus();
+            const bool bHighlighted = afxtest::GrabPixel(&edit, onTheText.x, onTheText.y) != crUnselected;
+            EXPECT_EQ(bHighlighted, row.focused) << edit.GetDlgCtrlID() << (row.focused ? " focused" : " unfocused");
+            EXPECT_EQ(GetSel(edit), (Sel{0, 12})) << "hidden, not dropped";
+        }
+    });
+}

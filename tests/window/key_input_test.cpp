@@ -70,6 +70,20 @@ TEST_F(DialogTest, ClickedKeysGoIntoTheVariablesBoxWhenItWasFocusedLast)
     });
 }
 
+TEST_F(DialogTest, AClickedKeyReplacesTheSelectionLeftInTheFieldFocusedLast)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetFocus();
+        afxtest::TypeText("12345");
+        afxtest::PressKey(afxtest::VK_LEFT, afxtest::kShift);
+        afxtest::PressKey(afxtest::VK_LEFT, afxtest::kShift);
+        afxtest::PressKey(afxtest::VK_TAB, afxtest::kShift);
+        EXPECT_EQ(FocusedControlId(), IDC_BUTTON_ONLINE_HELP);
+        ClickKey(dlg, "pi");
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "123pi");
+    });
+}
+
 TEST_F(DialogTest, AClickWithNoLitKeyInsertsNothing)
 {
     RunDialog([](CBrimloxDlg& dlg) {
