@@ -76,7 +76,9 @@ double MagnitudeOf(std::string_view significant, int64_t scale)
         return kInfinity;
     if (scale < kUnderflowScale)
         return 0.0;
-    const std::string text = "." + std::string(significant) + "e" + std::to_string(scale);
+    // Built by appending: GCC 12 warns, wrongly, of overlap in a chain of string "+".
+    std::string text(1, '.');
+    text.append(significant).append(1, 'e').append(std::to_string(scale));
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
@@ -104,12 +106,10 @@ DecimalDigits SeventeenDigits(double magnitude)
     char buf[40];
     const auto written = std::to_chars(buf, buf + sizeof buf, magnitude,
                                        std::chars_format::scientific, kSignificantDigits - 1);
-    // The text is "d.dddddddddddddddde+XX".
-    const std::string_view text(buf, static_cast<size_t>(written.ptr - buf));
-    const size_t mark = text.find('e');
-    DecimalDigits result;
-    result.digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, mark - 2));
-    const char* exponent = buf + mark + 1;
+    // The text is "d.dddddddddddddddde+XX": one digit, the point, sixteen digits, the mark.
+    constexpr size_t kFractionDigits = kSignificantDigits - 1;
+    DecimalDigits result {std::string(buf, 1).append(buf + 2, kFractionDigits)};
+    const char* exponent = buf + 2 + kFractionDigits + 1;
     const bool negative = TakeSign(exponent);
     std::from_chars(exponent, written.ptr, result.exponent);
     if (negative)
