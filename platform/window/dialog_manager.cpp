@@ -3,6 +3,7 @@
 
 #include "dialog_surface.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -54,6 +55,13 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return HandleKey(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::ContextMenu:
+        // On X11 the menu key arrives as a keyboard context-menu request for the focused
+        // control, not as a key press: the dialog's system menu opens instead of an edit's.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            break;
+        OpenSystemMenu();
+        return true;
     case QEvent::FocusIn:
         if (IsEdit(hWnd)) {
             ShowSelection(widget, true);
@@ -78,7 +86,6 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
 bool DialogManager::HandleKey(QWidget* target, const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    auto* surface = static_cast<DialogSurface*>(m_hDialog->widget.data());
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -104,14 +111,21 @@ bool DialogManager::HandleKey(QWidget* target, const QKeyEvent* key)
     case Qt::Key_Space:
         if (mods != Qt::AltModifier)
             return false;
-        surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
+        OpenSystemMenu();
         return true;
     case Qt::Key_Menu:
-        surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
+        OpenSystemMenu();
         return true;
     default:
         return false;
     }
+}
+
+// The keyboard opens the system menu at the client area's top-left corner.
+void DialogManager::OpenSystemMenu()
+{
+    auto* surface = static_cast<DialogSurface*>(m_hDialog->widget.data());
+    surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
 }
 
 // Enter on a focused push button presses that button; anywhere else it presses the default

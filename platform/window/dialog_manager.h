@@ -22,6 +22,7 @@ protected:
 private:
     bool HandleKey(QWidget* target, const QKeyEvent* key);
     void PressDefaultButton(QWidget* focus);
+    void OpenSystemMenu();
 
     HWND m_hDialog;
 };

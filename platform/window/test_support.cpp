@@ -8,6 +8,7 @@
 #include "url_catcher.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -46,8 +47,6 @@ int ToQtKey(UINT vk, UINT modifiers)
         return Qt::Key_Left;
     case VK_RIGHT:
         return Qt::Key_Right;
-    case VK_APPS:
-        return Qt::Key_Menu;
     case VK_F1:
         return Qt::Key_F1;
     case VK_F4:
@@ -77,6 +76,24 @@ void SendKey(int key, Qt::KeyboardModifiers mods, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(after, &release);
     }
+}
+
+// The menu key as the X11 platform delivers it: a keyboard context-menu request to the
+// focused control, with no key press. A menu other than the system menu that opens on it
+// is closed again from its own loop, so a test finds it missing instead of waiting on it.
+void SendMenuKey()
+{
+    QWidget* target = KeyTarget();
+    if (!target)
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && !dynamic_cast<DialogSurface*>(popup->parentWidget()))
+            popup->close();
+    });
+    const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -124,6 +141,8 @@ CDialog* ActiveModal()
 
 void PressKey(UINT vk, UINT modifiers)
 {
+    if (vk == VK_APPS)
+        return SendMenuKey();
     const int key = ToQtKey(vk, modifiers);
     const QString text = vk == VK_RETURN ? QStringLiteral("\r") : vk == VK_SPACE ? QStringLiteral(" ") : vk == VK_ESCAPE ? QStringLiteral("\x1b") : QString();
     SendKey(key, ToQtModifiers(modifiers), text);

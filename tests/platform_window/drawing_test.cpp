@@ -104,6 +104,18 @@ TEST(SystemMenuTest, ProgramEntriesFollowTheLayersOwnAndCommandsReachTheMap)
     EXPECT_EQ(dlg.m_events.back(), "syscommand " + std::to_string(SC_RESTORE));
 }
 
+TEST(SystemMenuTest, MenuKeyOpensItFromAnEditRatherThanTheEditsOwnMenu)
+{
+    for (int nID : {IDC_EDIT_EXPRESSION, IDC_EDIT_VARIABLES}) {
+        ProbeDialog dlg;
+        dlg.RunWith([&] {
+            dlg.GetDlgItem(nID)->SetFocus();
+            afxtest::PressKey(afxtest::VK_APPS);
+            EXPECT_TRUE(afxtest::IsSystemMenuOpen(&dlg)) << nID;
+        });
+    }
+}
+
 TEST(AboutBoxTest, OpensOverTheMainDialogAndEnterPressesOk)
 {
     ProbeDialog dlg;
