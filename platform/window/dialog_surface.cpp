@@ -44,8 +44,7 @@ void DialogSurface::paintEvent(QPaintEvent*)
 
 void DialogSurface::resizeEvent(QResizeEvent*)
 {
-    if (m_hWnd->FitBacking())
-        m_hWnd->needsPaint = true;
+    m_hWnd->FitBacking();
 }
 
 void DialogSurface::changeEvent(QEvent* event)

@@ -56,6 +56,7 @@ bool HWND__::FitBacking()
     resized.setDevicePixelRatio(ratio);
     resized.fill(widget->palette().color(QPalette::Window));
     backing = resized;
+    needsPaint = true; // the new image holds nothing of what the program drew
     return true;
 }
 

@@ -46,7 +46,8 @@ struct HWND__ {
     // The record of a widget of the layer, or null.
     static HWND FromWidget(const QWidget* widget);
     void Register();
-    // Makes the backing image match the widget's size and pixel ratio; true if remade.
+    // Makes the backing image match the widget's size and pixel ratio; a remade image is
+    // blank, so the window then needs a paint. True if remade.
     bool FitBacking();
 };
 

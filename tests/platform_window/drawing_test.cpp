@@ -1,4 +1,5 @@
 #include "probe_dialog.h"
+#include "window_record.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ TEST(DrawingTest, ClientAreaDrawingStaysUntilTheNextPaint)
         afxtest::ProcessEvents();
         EXPECT_EQ(dlg.m_nPaints, paints + 1);
         EXPECT_EQ(afxtest::GrabPixel(&dlg, 400, 195), dlg.m_crPaint) << "gone after the paint";
+    });
+}
+
+TEST(DrawingTest, ARemadeBackingImageIsPaintedByTheProgram)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        afxtest::ProcessEvents();
+        // What a move to a screen of another scale does: the image is made anew.
+        dlg.m_hWnd->backing = QImage();
+        dlg.m_hWnd->widget->update();
+        afxtest::ProcessEvents();
+        EXPECT_EQ(afxtest::GrabPixel(&dlg, 400, 195), dlg.m_crPaint) << "not a blank window";
     });
 }
 
