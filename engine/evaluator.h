@@ -155,6 +155,7 @@ private:
     CString IntegerPower(int nBase, int nExponent) const;
     CString RepeatedProduct(double dBase, int nExponent);
     CString RepeatedQuotient(double dBase, int nExponent);
+    CString RepeatPowerStep(double dValue, double dBase, std::uint32_t nSteps, bool bDivide);
     CString RealExponentPower(double dBase, double dExponent);
 };
 

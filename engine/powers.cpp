@@ -112,17 +112,7 @@ CString CEvaluator::RepeatedProduct(double dBase, int nExponent)
     // Every running value of 1 or -1 is exactly 1 or -1, and passes both tests.
     if (dBase == 1.0 || dBase == -1.0)
         return RealText(dBase < 0 && nExponent % 2 != 0 ? -1.0 : 1.0);
-    double dValue = dBase;
-    for (int i = 1; i < nExponent; ++i) {
-        dValue *= dBase;
-        if (dValue > m_dHuge) {
-            ReportError("Too large number");
-            return "";
-        }
-        if (std::fabs(dValue) < m_dTiny)
-            return "0";
-    }
-    return RealText(dValue);
+    return RepeatPowerStep(dBase, dBase, static_cast<std::uint32_t>(nExponent) - 1, false);
 }
 
 CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
@@ -131,9 +121,15 @@ CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
     std::uint32_t nDivisions = static_cast<std::uint32_t>(-static_cast<std::int64_t>(nExponent) - 1);
     if (dBase == 1.0 || dBase == -1.0)
         return RealText(dBase < 0 && nDivisions % 2 == 0 ? -1.0 : 1.0);
-    double dValue = 1.0 / dBase;
-    for (std::uint32_t i = 0; i < nDivisions; ++i) {
-        dValue /= dBase;
+    return RepeatPowerStep(1.0 / dBase, dBase, nDivisions, true);
+}
+
+// Multiplies or divides the running value by the base nSteps times, testing each new
+// value: one above the too-large limit fails, one below the technical zero gives "0".
+CString CEvaluator::RepeatPowerStep(double dValue, double dBase, std::uint32_t nSteps, bool bDivide)
+{
+    for (std::uint32_t i = 0; i < nSteps; ++i) {
+        dValue = bDivide ? dValue / dBase : dValue * dBase;
         if (dValue > m_dHuge) {
             ReportError("Too large number");
             return "";
