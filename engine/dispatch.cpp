@@ -1,6 +1,7 @@
 // The dispatch of a named call to its built-in function, and the function pi, which
 // needs no argument. The handlers of the other functions live in functions/.
 #include "evaluator.h"
+#include "messages.h"
 
 #include <initializer_list>
 
@@ -91,7 +92,8 @@ CString CEvaluator::DispatchFunction(CString strName, CString strArgs)
     Handler handler = FindHandler(strName);
     if (handler == nullptr) {
         // The name goes in exactly as received, whatever characters it holds.
-        m_strError = "The function name " + strName + " is not supported";
+        m_strError = CString(messages::kFunctionNotSupportedBefore) + strName +
+                     messages::kFunctionNotSupportedAfter;
         m_bError = 1;
         return "0";
     }

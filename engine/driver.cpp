@@ -1,6 +1,7 @@
 // The evaluation driver: normalise the text, then reduce the bracket group closed by the
 // first ")" again and again, and evaluate the text flat once no ")" is left.
 #include "evaluator.h"
+#include "messages.h"
 
 #include "flat_text.h"
 
@@ -25,7 +26,7 @@ CString CEvaluator::Evaluate(CString strExpression)
         BOOL bReduced = ReduceInnermostBracketOn(text);
         // Reported as a result, not as a failure: the error state stays as the pass left it.
         if (nPass > kPassLimit)
-            return "Too big or tricky expression to handle.";
+            return messages::kTooBigOrTricky;
         if (m_bError)
             return m_strError;
         if (!bReduced)
@@ -81,7 +82,7 @@ BOOL CEvaluator::ReduceInnermostBracketOn(CFlatText& text)
     while (nOpen >= 0 && text[nOpen] != m_opChars.open)
         --nOpen;
     if (nOpen < 0) {
-        ReportError("There is no ( bracket corresponding to close.");
+        ReportError(messages::kNoOpenBracket);
         return FALSE;
     }
     CString strInner = text.Mid(nOpen + 1, nClose - nOpen - 1);

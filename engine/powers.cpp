@@ -1,6 +1,7 @@
 // The power step: the first "^" with its base and exponent is cut out, computed and
 // written back, so powers group from the left ('2^3^2' is 64).
 #include "evaluator.h"
+#include "messages.h"
 
 #include "flat_text.h"
 #include "number_text.h"
@@ -131,7 +132,7 @@ CString CEvaluator::RepeatPowerStep(double dValue, double dBase, std::uint32_t n
     for (std::uint32_t i = 0; i < nSteps; ++i) {
         dValue = bDivide ? dValue / dBase : dValue * dBase;
         if (dValue > m_dHuge) {
-            ReportError("Too large number");
+            ReportError(messages::kTooLargeNumber);
             return "";
         }
         if (std::fabs(dValue) < m_dTiny)
@@ -144,7 +145,7 @@ CString CEvaluator::RepeatPowerStep(double dValue, double dBase, std::uint32_t n
 CString CEvaluator::RealExponentPower(double dBase, double dExponent)
 {
     if (dBase <= 0) {
-        ReportError("Pow of negative double");
+        ReportError(messages::kPowOfNegativeDouble);
         return "";
     }
     return RealText(std::exp(std::log(dBase) * dExponent));

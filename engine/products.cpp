@@ -1,6 +1,7 @@
 // The product and quotient step: the leftmost "*" or "/" with its two operands is cut
 // out, computed and written back as a number text.
 #include "evaluator.h"
+#include "messages.h"
 
 #include "flat_text.h"
 #include "number_text.h"
@@ -55,7 +56,7 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
             // 32-bit two's-complement product that wraps on overflow.
             strResult = IntegerText(static_cast<int>(static_cast<std::uint32_t>(nLeftValue) * static_cast<std::uint32_t>(nRightValue)));
         } else if (nRightValue == 0) {
-            ReportError("Attempt to devide by integer zero.");
+            ReportError(messages::kDivideByIntegerZero);
             return FALSE;
         } else {
             // Never an integer division: 7/2 is 3.5.
@@ -67,7 +68,7 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
         if (bTimes) {
             strResult = RealText(dLeftValue * dRightValue);
         } else if (std::fabs(dRightValue) < m_dTiny) {
-            ReportError("Attempt to devide by technical zerro.");
+            ReportError(messages::kDivideByTechnicalZero);
             return FALSE;
         } else {
             strResult = RealText(dLeftValue / dRightValue);

@@ -1,6 +1,7 @@
 // Elementary functions of one value: exponential, logarithms, powers, roots, absolute
 // value and percent. Each reads its arguments as doubles and writes "%g".
 #include "evaluator.h"
+#include "messages.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ CString CEvaluator::FuncExp(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX > kExpLimit)
-        return RefuseArgument("Too big argument for exp().");
+        return RefuseArgument(messages::kExpTooBig);
     return RealText(std::exp(dX));
 }
 
@@ -25,7 +26,7 @@ CString CEvaluator::FuncLn(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < m_dTiny)
-        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+        return RefuseArgument(messages::kLogWrongArgument);
     return RealText(std::log(dX));
 }
 
@@ -33,7 +34,7 @@ CString CEvaluator::FuncLog10(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < m_dTiny)
-        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+        return RefuseArgument(messages::kLogWrongArgument);
     return RealText(std::log10(dX));
 }
 
@@ -41,10 +42,10 @@ CString CEvaluator::FuncLog(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < m_dTiny)
-        return RefuseArgument("Attempt to take logariphm of wrong argument.");
+        return RefuseArgument(messages::kLogWrongArgument);
     const double dBase = TakeArgumentValue(strArgs);
     if (dBase < m_dTiny)
-        return RefuseArgument("Attempt to take logariphm of wrong base.");
+        return RefuseArgument(messages::kLogWrongBase);
     // A base of 1 divides by zero and gives an infinite or undefined text; it is not refused.
     return RealText(std::log(dX) / std::log(dBase));
 }
@@ -53,7 +54,7 @@ CString CEvaluator::FuncSqrt(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < 0)
-        return RefuseArgument("Attempt to take sqrt from negative number.");
+        return RefuseArgument(messages::kSqrtNegative);
     return RealText(std::sqrt(dX));
 }
 
@@ -64,7 +65,7 @@ CString CEvaluator::FuncPow(CString strArgs)
     // The exponent's text decides, not its value: '4/2' evaluates to '2' and passes,
     // '2.0' evaluates to '2.000000' and is refused.
     if (dBase < 0 && !IsIntegerLiteral(strExponent))
-        return RefuseArgument("Attempt to take float power of negative number.");
+        return RefuseArgument(messages::kFloatPowerNegative);
     return RealText(std::pow(dBase, crt::atof(strExponent)));
 }
 
@@ -73,7 +74,7 @@ CString CEvaluator::FuncPow10(CString strArgs)
     const double dX = TakeArgumentValue(strArgs);
     const double dPower = std::pow(10.0, dX);
     if (dX > kPow10Limit)
-        return RefuseArgument("Attempt to take power of 10 for too large number.");
+        return RefuseArgument(messages::kPow10TooLarge);
     return RealText(dPower);
 }
 

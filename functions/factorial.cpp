@@ -1,5 +1,6 @@
 // The factorial "!": a product up to 25, Stirling's formula above, refused beyond 100.
 #include "evaluator.h"
+#include "messages.h"
 
 #include <cmath>
 
@@ -17,11 +18,11 @@ CString CEvaluator::FuncFactorial(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < 0)
-        return RefuseArgument("Attempt to take factorial of negative number.");
+        return RefuseArgument(messages::kFactorialNegative);
     if (dX <= 1)
         return "1";
     if (dX > kFactorialLimit)
-        return RefuseArgument("Attempt to take factorial of too large number.");
+        return RefuseArgument(messages::kFactorialTooLarge);
     if (dX > kLargestProduct)
         return RealText(std::sqrt(kStirlingTwoPi * dX) * std::pow(dX / kStirlingE, dX));
 

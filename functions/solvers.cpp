@@ -2,6 +2,7 @@
 // with +sqrt(D), "solve2m" with -sqrt(D)). A leading coefficient that is a technical
 // zero, or a negative discriminant, is refused with a message that names the function.
 #include "evaluator.h"
+#include "messages.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ CString CEvaluator::FuncSolve1(CString strArgs)
 {
     const double dA = TakeArgumentValue(strArgs);
     if (std::fabs(dA) < m_dTiny)
-        return RefuseArgument("Attempt to devide on too close to 0 at solve1 function.");
+        return RefuseArgument(messages::kSolve1NearZero);
     const double dB = TakeArgumentValue(strArgs);
     // Negated after the division, so b = 0 gives '-0'.
     return RealText(-(dB / dA));
@@ -23,14 +24,14 @@ CString CEvaluator::FuncSolve1(CString strArgs)
 
 CString CEvaluator::FuncSolve2p(CString strArgs)
 {
-    return SolveQuadratic(strArgs, TRUE, "Attempt to devide on too close to 0 at solve2p function.",
-                          "Discriminant is less than 0 at solve2p function.");
+    return SolveQuadratic(strArgs, TRUE, messages::kSolve2pNearZero,
+                          messages::kSolve2pDiscriminant);
 }
 
 CString CEvaluator::FuncSolve2m(CString strArgs)
 {
-    return SolveQuadratic(strArgs, FALSE, "Attempt to devide on too close to 0 at solve2m function.",
-                          "Discriminant is less than 0 at solve2m function.");
+    return SolveQuadratic(strArgs, FALSE, messages::kSolve2mNearZero,
+                          messages::kSolve2mDiscriminant);
 }
 
 CString CEvaluator::SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,

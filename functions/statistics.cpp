@@ -1,6 +1,7 @@
 // Functions over an argument list: "sum", "mean", "sigma", "min" and "max". They take
 // arguments up to the first empty one, at most 10000, and add in doubles left to right.
 #include "evaluator.h"
+#include "messages.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ CString CEvaluator::FuncMean(CString strArgs)
     while (TakeListValue(strArgs, &nCount, &dValue))
         dSum += dValue;
     if (nCount == 0)
-        return RefuseArgument("There must be at least one argument in mean function.");
+        return RefuseArgument(messages::kMeanNoArguments);
     return RealText(dSum / nCount);
 }
 
@@ -37,7 +38,7 @@ CString CEvaluator::FuncSigma(CString strArgs)
         dSumOfSquares += dValue * dValue;
     }
     if (nCount == 0)
-        return RefuseArgument("There must be at least 1 argyument in sigma function");
+        return RefuseArgument(messages::kSigmaNoArguments);
     // One pass over the two sums, with divisor n. The difference is not clamped at zero:
     // rounding can take it just below, and the root is then the undefined value.
     const double dMean = dSum / nCount;

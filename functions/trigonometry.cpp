@@ -1,6 +1,7 @@
 // Trigonometric functions and their inverses in radians, and the conversions between
 // degrees and radians. Each reads one argument as a double and writes "%g".
 #include "evaluator.h"
+#include "messages.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ CString CEvaluator::FuncAsin(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (std::fabs(dX) > 1)
-        return RefuseArgument("Argument of asin is out of -1 - 1 range.");
+        return RefuseArgument(messages::kAsinRange);
     return RealText(std::asin(dX));
 }
 
@@ -52,7 +53,7 @@ CString CEvaluator::FuncAcos(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (std::fabs(dX) > 1)
-        return RefuseArgument("Argument of acos is out of -1 - 1 range.");
+        return RefuseArgument(messages::kAcosRange);
     return RealText(std::acos(dX));
 }
 
