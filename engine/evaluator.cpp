@@ -1,4 +1,5 @@
 #include "evaluator.h"
+#include "messages.h"
 #include "random.h"
 
 #include "number_text.h"
@@ -113,12 +114,26 @@ CString CEvaluator::IntegerText(int nValue) const
     return strText;
 }
 
-// Six significant digits: every real intermediate value is cut to these.
-CString CEvaluator::RealText(double dValue) const
+// Six significant digits: every real intermediate value is cut to these. A value that is
+// not finite is never written into the text: it fails the step instead.
+CString CEvaluator::RealText(double dValue)
 {
+    if (!IsWritableValue(dValue))
+        return CString();
     CString strText;
     strText.Format("%g", dValue);
     return strText;
+}
+
+BOOL CEvaluator::IsWritableValue(double dValue)
+{
+    if (std::isnan(dValue))
+        ReportError(messages::kUndefinedResult);
+    else if (std::isinf(dValue))
+        ReportError(messages::kTooLargeNumber);
+    else
+        return TRUE;
+    return FALSE;
 }
 
 void CEvaluator::ReportError(LPCSTR pszMessage)

@@ -138,7 +138,9 @@ private:
     BOOL IsExponentMark(char ch) const;
     BOOL IsProductOperator(char ch) const;
     CString IntegerText(int nValue) const;
-    CString RealText(double dValue) const;
+    CString RealText(double dValue);
+    // FALSE, with the error set, for an infinite or undefined value.
+    BOOL IsWritableValue(double dValue);
     void ReportError(LPCSTR pszMessage);
 
     // The passes of the driver and the steps of a flat evaluation, on a text being

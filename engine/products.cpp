@@ -74,6 +74,8 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
             strResult = RealText(dLeftValue / dRightValue);
         }
     }
+    if (m_bError)
+        return FALSE;
     text.Splice(nLeft, nRight, strResult);
     return TRUE;
 }

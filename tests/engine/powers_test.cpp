@@ -30,7 +30,6 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2^-3", "0.125"},
         {"2^-1", "0.5"},
         {"0.5^-3", "8"},
-        {"0^-1", "1.#INF"},
         {"2^00", "1.0"},
         {"2^-0", "1.0"},
         {"2^", "1.0"},            // the empty exponent is the integer 0
@@ -52,7 +51,6 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2^*3", "1.0"},          // the exponent '*3' is an integer text of value 0
         {"x^2", "0"},
         {"10^50.5", "3.16228e+050"},
-        {"10^400.5", "1.#INF"},   // a real exponent tests no limit
         {"0^5", "0"},
         {"0.0^5", "0"},
         {"1d2^-1", "0.01"},       // an integer base text is read with atof for division
@@ -98,6 +96,8 @@ TEST(PowersTest, FailuresLeaveTheTextUnchanged)
         {"0^-2", "Too large number"},
         {"2.0^2147483647", "Too large number"},
         {"0.5^-200", "Too large number"},
+        {"0^-1", "Too large number"},      // infinite, never written into the text
+        {"10^400.5", "Too large number"},
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;

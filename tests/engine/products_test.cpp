@@ -65,7 +65,6 @@ TEST(ProductsTest, WorkedExamples)
         {"ten+1", "ten+1", "1.000000"},     // a name reads as 0, its "e" makes the sum real
         {"one-1", "one-1", "0.000000"},     // the "-" follows an "e": one term
         {"(2*3", "0", "0"},                 // an unclosed "(" makes its operand read as 0
-        {"1e300*1e300", "1.#INF", "1.000000"},  // the infinity text reads back as 1
         {"1---2", "1---2", "-1"},
         {"4*2^3", "8", "8"},                // the right operand runs past "^" (the power phase is skipped here)
     };
@@ -79,7 +78,7 @@ TEST(ProductsTest, WorkedExamples)
     }
 }
 
-TEST(ProductsTest, DivisionFailuresLeaveTheTextAsItStood)
+TEST(ProductsTest, FailuresLeaveTheTextAsItStood)
 {
     struct Row {
         const char* text;
@@ -93,6 +92,7 @@ TEST(ProductsTest, DivisionFailuresLeaveTheTextAsItStood)
         {"1.0/0", "1.0/0", "Attempt to devide by technical zerro."},
         {"0.5/0", "0.5/0", "Attempt to devide by technical zerro."},
         {"1/1e-41", "1/1e-41", "Attempt to devide by technical zerro."},
+        {"1e300*1e300", "1e300*1e300", "Too large number"},  // infinite, never written
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;

@@ -56,9 +56,9 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
         {"int(1e300)", "-2147483648"},
         {"floor(-1e300)", "-2147483648"},
         {"exp(-1e9)", "0"},
-        {"pow(10,1e9)", "1.000000"},     // '1.#INF' reads back as 1
-        {"pow(-10,2147483647)", "-1.000000"},
-        {"solve2p(1e200,1e200,1e200)", "-1.000000"}, // infinity minus infinity: '-1.#IND'
+        {"pow(10,1e9)", "Too large number"},
+        {"pow(-10,2147483647)", "Too large number"},
+        {"solve2p(1e200,1e200,1e200)", "Undefined result."}, // infinity minus infinity
         {"trust(1,2,1)", "0"},           // never reached: ends at the evaluation limit
         {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
         {"student(1,2147483647,2)", "0.951788"},

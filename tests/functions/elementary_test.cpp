@@ -22,8 +22,8 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"log", "8,2", "3"},
         {"log", "0,1/0", "", kLogArgument}, // the base is never evaluated
         {"log", "8", "", "Attempt to take logariphm of wrong base."},
-        {"log", "8,1", "1.#INF"},   // a base of 1 is not refused
-        {"log", "1,1", "-1.#IND"},
+        {"log", "8,1", "", "Too large number"},   // a base of 1 is not refused
+        {"log", "1,1", "", "Undefined result."},
         {"pow", "-2,3", "-8"},
         {"pow", "-2,4/2", "4"},     // the exponent's text '2' is an integer text
         {"pow", "-2,2.0", "", "Attempt to take float power of negative number."},
@@ -36,7 +36,7 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"cos", "0", "1"},
         {"tan", "1", "1.55741"},
         {"ctan", "1", "0.642093"},
-        {"ctan", "0", "1.#INF"},   // not refused
+        {"ctan", "0", "", "Too large number"},
         {"atan", "1", "0.785398"},
         {"asin", "1", "1.5708"},
         {"asin", "1.0000004", "1.5708"}, // arrives as '1.000000'

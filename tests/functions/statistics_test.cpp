@@ -24,7 +24,7 @@ TEST(StatisticsTest, ListFunctions)
         {"mean", ",5", "", kMeanMessage},
         {"sigma", "2,4,4,4,5,5,7,9", "2"},
         {"sigma", "5", "0"},
-        {"sigma", "0.1,0.1,0.1", "-1.#IND"}, // q - m*m rounds to just below 0
+        {"sigma", "0.1,0.1,0.1", "", "Undefined result."}, // q - m*m rounds to just below 0
         {"sigma", "", "", kSigmaMessage},
         {"min", "3,1,2", "1"},
         {"max", "3,1,2", "3"},

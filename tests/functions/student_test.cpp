@@ -28,8 +28,8 @@ TEST(StudentTest, TwoSidedProbability)
         // s = 0: the infinite or undefined quotient goes through the series unchecked.
         {"student", "0,10,1", "1"},          // odd series: each F clamps
         {"student", "0,10,-1", "-1"},
-        {"student", "0,11,1", "-1.#IND"},    // even series: infinity over infinity
-        {"student", "0,10,0", "-1.#IND"},    // 0 / 0
+        {"student", "0,11,1", "", "Undefined result."}, // even series: infinity over infinity
+        {"student", "0,10,0", "", "Undefined result."}, // 0 / 0
     };
     ExpectRows(rows);
 }
