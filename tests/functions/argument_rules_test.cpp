@@ -53,8 +53,8 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
 {
     const ExpressionRow rows[] = {
         {"!(1e9)", "Attempt to take factorial of too large number."},
-        {"int(1e300)", "-2147483648"},
-        {"floor(-1e300)", "-2147483648"},
+        {"int(1e300)/1e300", "1"},     // the whole value keeps its size
+        {"floor(-1e300)/1e300", "-1"},
         {"exp(-1e9)", "0"},
         {"pow(10,1e9)", "Too large number"},
         {"pow(-10,2147483647)", "Too large number"},
