@@ -59,7 +59,8 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
         {"pow(10,1e9)", "Too large number"},
         {"pow(-10,2147483647)", "Too large number"},
         {"solve2p(1e200,1e200,1e200)", "Undefined result."}, // infinity minus infinity
-        {"trust(1,2,1)", "0"},           // never reached: ends at the evaluation limit
+        {"trust(1,1,1)", "0"},           // never reached: ends at the evaluation limit
+        {"trust(1,2,1)", "3372.860000"}, // one degree of freedom: pi*K just passes 0.9999999
         {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
         {"student(1,2147483647,2)", "0.951788"},
         {"gauss(1e-300)", "0"},          // arrives as '0.000000'
