@@ -70,14 +70,22 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
     ExpectExpressions(rows);
 }
 
-TEST(ArgumentRulesTest, LongListsAreCut)
+// "sigma" of n arguments, 5 and 1.5*2 in turn (their sigma is 1), then the given tail.
+std::string SigmaOfAlternatingValues(int nCount, const char* pszTail)
 {
     std::string strExpression = "sigma(";
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < nCount; ++i)
         strExpression += i % 2 ? "1.5*2," : "5,";
-    strExpression += "1/0)";
-    // The first 10000 arguments are 5 and 3 in turn; the rest, with its failure, is ignored.
-    EXPECT_EQ(g_evaluator.Evaluate(strExpression.c_str()).str(), "1");
+    return strExpression + pszTail + ")";
+}
+
+TEST(ArgumentRulesTest, ListsLongerThanTheCapAreRefused)
+{
+    // Each argument is evaluated on its own, so the cap counts arguments, not terms.
+    EXPECT_EQ(g_evaluator.Evaluate(SigmaOfAlternatingValues(9999, "1.5*2").c_str()).str(), "1");
+    // The argument after the 10000th is not evaluated: the cap's message stands.
+    EXPECT_EQ(g_evaluator.Evaluate(SigmaOfAlternatingValues(10000, "1/0").c_str()).str(),
+              "Too big or tricky expression to handle.");
 }
 
 } // namespace
