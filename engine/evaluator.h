@@ -100,6 +100,7 @@ private:
     // One turn of the loop of the list functions; FALSE at the first empty argument or
     // when the cap on the number of arguments is reached.
     BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
+    BOOL ListGoesOnPastCap(CString& strList, int nCount); // an argument the cap would drop
     CString RefuseArgument(LPCSTR pszMessage);
     CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
                            LPCSTR pszDiscriminantMessage);

@@ -44,9 +44,9 @@ CString CEvaluator::FuncLog(CString strArgs)
     if (dX < m_dTiny)
         return RefuseArgument(messages::kLogWrongArgument);
     const double dBase = TakeArgumentValue(strArgs);
-    if (dBase < m_dTiny)
+    // A base of 1 has a logarithm of 0, which no value can be divided by.
+    if (dBase < m_dTiny || dBase == 1)
         return RefuseArgument(messages::kLogWrongBase);
-    // A base of 1 divides by zero and gives an infinite or undefined text; it is not refused.
     return RealText(std::log(dX) / std::log(dBase));
 }
 

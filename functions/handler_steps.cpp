@@ -5,7 +5,7 @@
 
 namespace {
 
-// The list functions stop taking arguments here; the rest of the list is ignored.
+// The list functions take at most this many arguments; a list that goes on is refused.
 constexpr int kListArgumentLimit = 10000;
 
 } // namespace
@@ -35,6 +35,13 @@ BOOL CEvaluator::TakeListValue(CString& strList, int* pnCount, double* pdValue)
     *pdValue = crt::atof(strArgument);
     ++*pnCount;
     return TRUE;
+}
+
+BOOL CEvaluator::ListGoesOnPastCap(CString& strList, int nCount)
+{
+    // The loop stops at the cap without taking the next argument; one that is there
+    // would be left out of the result silently.
+    return nCount >= kListArgumentLimit && !PopArgument(strList).IsEmpty();
 }
 
 CString CEvaluator::RefuseArgument(LPCSTR pszMessage)

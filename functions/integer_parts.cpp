@@ -1,38 +1,40 @@
-// "int" and "floor": the two functions whose result is always an integer text ("%d").
+// "int" and "floor": whole values, written as integer texts ("%d") when they fit 32 bits.
 #include "evaluator.h"
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // How far a negative value may lie from its truncation and still count as whole.
 constexpr double kFloorWholeGap = 1e-40;
 
-// Truncation toward zero into 32 bits. A value whose truncation does not fit gives
-// -2147483648, the integer the processor's conversion yields there; the range is checked
-// before the cast, which would otherwise be undefined.
-int TruncateToInt(double dValue)
+// The whole value as a 32-bit integer, or nothing when it lies outside that range: such a
+// value is written with "%g" instead, so it keeps its size. The range is checked before
+// the cast, which would otherwise be undefined.
+std::optional<int> AsInt32(double dWhole)
 {
-    const double dWhole = std::trunc(dValue);
     if (dWhole >= INT_MIN && dWhole <= INT_MAX)
         return static_cast<int>(dWhole);
-    return INT_MIN;
+    return std::nullopt;
 }
 
 } // namespace
 
 CString CEvaluator::FuncInt(CString strArgs)
 {
-    return IntegerText(TruncateToInt(TakeArgumentValue(strArgs)));
+    const double dWhole = std::trunc(TakeArgumentValue(strArgs));
+    const std::optional<int> nWhole = AsInt32(dWhole);
+    return nWhole ? IntegerText(*nWhole) : RealText(dWhole);
 }
 
 CString CEvaluator::FuncFloor(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
-    int nFloor = TruncateToInt(dX);
-    // Below the 32-bit range the step down would leave it; the result stays -2147483648.
-    if (dX < 0 && std::fabs(dX - nFloor) > kFloorWholeGap && nFloor > INT_MIN)
-        --nFloor;
-    return IntegerText(nFloor);
+    double dFloor = std::trunc(dX);
+    if (dX < 0 && std::fabs(dX - dFloor) > kFloorWholeGap)
+        dFloor -= 1;
+    const std::optional<int> nFloor = AsInt32(dFloor);
+    return nFloor ? IntegerText(*nFloor) : RealText(dFloor);
 }

@@ -1,8 +1,10 @@
 // Functions over an argument list: "sum", "mean", "sigma", "min" and "max". They take
-// arguments up to the first empty one, at most 10000, and add in doubles left to right.
+// arguments up to the first empty one, at most 10000 (a longer list is refused), and add
+// in doubles left to right.
 #include "evaluator.h"
 #include "messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 CString CEvaluator::FuncSum(CString strArgs)
@@ -12,6 +14,8 @@ CString CEvaluator::FuncSum(CString strArgs)
     double dSum = 0;
     while (TakeListValue(strArgs, &nCount, &dValue))
         dSum += dValue;
+    if (ListGoesOnPastCap(strArgs, nCount))
+        return RefuseArgument(messages::kTooBigOrTricky);
     return RealText(dSum);
 }
 
@@ -22,6 +26,8 @@ CString CEvaluator::FuncMean(CString strArgs)
     double dSum = 0;
     while (TakeListValue(strArgs, &nCount, &dValue))
         dSum += dValue;
+    if (ListGoesOnPastCap(strArgs, nCount))
+        return RefuseArgument(messages::kTooBigOrTricky);
     if (nCount == 0)
         return RefuseArgument(messages::kMeanNoArguments);
     return RealText(dSum / nCount);
@@ -31,19 +37,26 @@ CString CEvaluator::FuncSigma(CString strArgs)
 {
     int nCount = 0;
     double dValue = 0;
+    double dFirst = 0;
     double dSum = 0;
     double dSumOfSquares = 0;
+    // One pass over the differences from the first value, so that large values close
+    // together (100000001, 100000002) keep a spread that two huge sums would cancel away.
     while (TakeListValue(strArgs, &nCount, &dValue)) {
-        dSum += dValue;
-        dSumOfSquares += dValue * dValue;
+        if (nCount == 1)
+            dFirst = dValue;
+        const double dDifference = dValue - dFirst;
+        dSum += dDifference;
+        dSumOfSquares += dDifference * dDifference;
     }
+    if (ListGoesOnPastCap(strArgs, nCount))
+        return RefuseArgument(messages::kTooBigOrTricky);
     if (nCount == 0)
         return RefuseArgument(messages::kSigmaNoArguments);
-    // One pass over the two sums, with divisor n. The difference is not clamped at zero:
-    // rounding can take it just below, and the root is then the undefined value.
+    // Divisor n. Rounding can still take q - m*m just below zero, where the spread is 0.
     const double dMean = dSum / nCount;
     const double dMeanOfSquares = dSumOfSquares / nCount;
-    return RealText(std::sqrt(dMeanOfSquares - dMean * dMean));
+    return RealText(std::sqrt(std::max(dMeanOfSquares - dMean * dMean, 0.0)));
 }
 
 CString CEvaluator::FuncMin(CString strArgs)
@@ -55,6 +68,8 @@ CString CEvaluator::FuncMin(CString strArgs)
         if (nCount == 1 || dValue < dSmallest)
             dSmallest = dValue;
     }
+    if (ListGoesOnPastCap(strArgs, nCount))
+        return RefuseArgument(messages::kTooBigOrTricky);
     return RealText(dSmallest);
 }
 
@@ -67,5 +82,7 @@ CString CEvaluator::FuncMax(CString strArgs)
         if (nCount == 1 || dValue > dLargest)
             dLargest = dValue;
     }
+    if (ListGoesOnPastCap(strArgs, nCount))
+        return RefuseArgument(messages::kTooBigOrTricky);
     return RealText(dLargest);
 }

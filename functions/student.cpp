@@ -23,7 +23,8 @@ constexpr int kEvaluationLimit = 10000;
 double OddSeries(int nDof, double dTheta)
 {
     const double dCos = std::cos(dTheta);
-    double dSum = dCos;
+    // One degree of freedom has no cosine terms at all: F is theta * K + 0.5.
+    double dSum = nDof >= 3 ? dCos : 0;
     double dTerm = dCos;
     double dCoefficient = 1;
     for (int m = 3; m <= nDof - 2; m += 2) {
@@ -56,7 +57,7 @@ double CEvaluator::StudentCdf(int nDof, double dT)
 {
     if (nDof > kLargestDof)
         nDof = kLargestDof;
-    if (nDof <= 1)
+    if (nDof <= 0)
         return kCentre;
 
     const double dTheta = std::atan(dT / std::sqrt(static_cast<double>(nDof)));
@@ -71,8 +72,8 @@ double CEvaluator::StudentCdf(int nDof, double dT)
 
 double CEvaluator::StudentCdfScaled(double dX, double dS, int nN, double dMean)
 {
-    // n - 1 would wrap for the smallest int; any n of 2 or less has at most one degree
-    // of freedom, which the distribution treats alike.
+    // n - 1 would wrap for the smallest int; any n of 1 or less has no degree of
+    // freedom, which the distribution treats alike.
     const int nDof = nN > INT_MIN ? nN - 1 : nN;
     return StudentCdf(nDof, (dX - dMean) / dS);
 }

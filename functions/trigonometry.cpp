@@ -7,7 +7,7 @@
 
 namespace {
 
-// Added by "actan" for an argument of 0 or less; deliberately 3.14, not pi.
+// Added by "actan" for a negative argument; deliberately 3.14, not pi.
 constexpr double kActanShift = 3.14;
 // The conversion factors as the calculator has always used them, a few digits short.
 constexpr double kDegreesPerRadian = 57.295779513082;
@@ -60,9 +60,11 @@ CString CEvaluator::FuncAcos(CString strArgs)
 CString CEvaluator::FuncActan(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
-    // 1 / 0 is +infinity, whose arctangent is pi/2; 0 takes the shifted branch.
-    const double dArc = std::atan(1 / dX);
-    return RealText(dX > 0 ? dArc : dArc + kActanShift);
+    if (dX < 0)
+        return RealText(std::atan(1 / dX) + kActanShift);
+    // 0 belongs to the positive branch: 1 / +0 is +infinity, whose arctangent is pi/2.
+    // The magnitude keeps a zero of either sign there.
+    return RealText(std::atan(1 / std::fabs(dX)));
 }
 
 CString CEvaluator::FuncDegree(CString strArgs)

@@ -53,13 +53,14 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
 {
     const ExpressionRow rows[] = {
         {"!(1e9)", "Attempt to take factorial of too large number."},
-        {"int(1e300)", "-2147483648"},
-        {"floor(-1e300)", "-2147483648"},
+        {"int(1e300)/1e300", "1"},     // the whole value keeps its size
+        {"floor(-1e300)/1e300", "-1"},
         {"exp(-1e9)", "0"},
         {"pow(10,1e9)", "Too large number"},
         {"pow(-10,2147483647)", "Too large number"},
         {"solve2p(1e200,1e200,1e200)", "Undefined result."}, // infinity minus infinity
-        {"trust(1,2,1)", "0"},           // never reached: ends at the evaluation limit
+        {"trust(1,1,1)", "0"},           // never reached: ends at the evaluation limit
+        {"trust(1,2,1)", "3372.860000"}, // one degree of freedom: pi*K just passes 0.9999999
         {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
         {"student(1,2147483647,2)", "0.951788"},
         {"gauss(1e-300)", "0"},          // arrives as '0.000000'
@@ -69,14 +70,22 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
     ExpectExpressions(rows);
 }
 
-TEST(ArgumentRulesTest, LongListsAreCut)
+// "sigma" of n arguments, 5 and 1.5*2 in turn (their sigma is 1), then the given tail.
+std::string SigmaOfAlternatingValues(int nCount, const char* pszTail)
 {
     std::string strExpression = "sigma(";
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < nCount; ++i)
         strExpression += i % 2 ? "1.5*2," : "5,";
-    strExpression += "1/0)";
-    // The first 10000 arguments are 5 and 3 in turn; the rest, with its failure, is ignored.
-    EXPECT_EQ(g_evaluator.Evaluate(strExpression.c_str()).str(), "1");
+    return strExpression + pszTail + ")";
+}
+
+TEST(ArgumentRulesTest, ListsLongerThanTheCapAreRefused)
+{
+    // Each argument is evaluated on its own, so the cap counts arguments, not terms.
+    EXPECT_EQ(g_evaluator.Evaluate(SigmaOfAlternatingValues(9999, "1.5*2").c_str()).str(), "1");
+    // The argument after the 10000th is not evaluated: the cap's message stands.
+    EXPECT_EQ(g_evaluator.Evaluate(SigmaOfAlternatingValues(10000, "1/0").c_str()).str(),
+              "Too big or tricky expression to handle.");
 }
 
 } // namespace

@@ -22,8 +22,9 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"log", "8,2", "3"},
         {"log", "0,1/0", "", kLogArgument}, // the base is never evaluated
         {"log", "8", "", "Attempt to take logariphm of wrong base."},
-        {"log", "8,1", "", "Too large number"},   // a base of 1 is not refused
-        {"log", "1,1", "", "Undefined result."},
+        {"log", "8,1", "", "Attempt to take logariphm of wrong base."},
+        {"log", "1,1", "", "Attempt to take logariphm of wrong base."},
+        {"log", "8,0.5", "-3"},
         {"pow", "-2,3", "-8"},
         {"pow", "-2,4/2", "4"},     // the exponent's text '2' is an integer text
         {"pow", "-2,2.0", "", "Attempt to take float power of negative number."},
@@ -45,29 +46,33 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"acos", "-1.5", "", "Argument of acos is out of -1 - 1 range."},
         {"actan", "1", "0.785398"},
         {"actan", "-1", "2.3546"},  // shifted by 3.14, not by pi
-        {"actan", "0", "4.7108"},   // pi/2 + 3.14
+        {"actan", "0", "1.5708"},   // 0 takes the branch of positive x
+        {"actan", "-0.0000001", "1.5708"}, // arrives as '0.000000'
+        {"actan", "-2", "2.67635"},
         {"degree", "3.14159265359", "180"},
         {"rad", "180", "3.14159"},
     };
     ExpectRows(rows);
 }
 
-TEST(ElementaryFunctionsTest, IntAndFloorWriteIntegerTexts)
+TEST(ElementaryFunctionsTest, IntAndFloorWriteIntegerTextsWithinThirtyTwoBits)
 {
     const FunctionRow rows[] = {
         {"int", "-2.7", "-2"},
         {"int", "2147483647.9", "2147483647"},
-        {"int", "2147483648.0", "-2147483648"}, // outside the 32-bit range
-        {"int", "3e9", "-2147483648"},
-        {"int", "-3e9", "-2147483648"},
+        {"int", "-2147483648.9", "-2147483648"},
+        {"int", "2147483648.0", "2.14748e+009"}, // beyond 32 bits the value keeps its size
+        {"int", "3e9", "3e+009"},
+        {"int", "-3e9", "-3e+009"},
+        {"int", "1e300", "1e+300"},
         {"floor", "2.7", "2"},
         {"floor", "-2.7", "-3"},
         {"floor", "-3", "-3"},
         {"floor", "-0.5", "-1"},
         {"floor", "-2147483647.5", "-2147483648"},
-        {"floor", "-2147483648.5", "-2147483648"}, // the step down would leave the range
-        {"floor", "-3e9", "-2147483648"},
-        {"floor", "3e9", "-2147483648"},
+        {"floor", "-2147483648.5", "-2.14748e+009"}, // the step down leaves the 32-bit range
+        {"floor", "-3e9", "-3e+009"},
+        {"floor", "3e9", "3e+009"},
     };
     ExpectRows(rows);
 }

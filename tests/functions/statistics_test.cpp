@@ -24,7 +24,10 @@ TEST(StatisticsTest, ListFunctions)
         {"mean", ",5", "", kMeanMessage},
         {"sigma", "2,4,4,4,5,5,7,9", "2"},
         {"sigma", "5", "0"},
-        {"sigma", "0.1,0.1,0.1", "", "Undefined result."}, // q - m*m rounds to just below 0
+        {"sigma", "0.1,0.1,0.1", "0"}, // whole squares would round q - m*m just below 0
+        {"sigma", "100000001,100000002", "0.5"}, // whole squares would cancel the spread
+        {"sigma", "-1e6,1e6", "1e+006"},
+        {"sigma", "1,2,3,4", "1.11803"},
         {"sigma", "", "", kSigmaMessage},
         {"min", "3,1,2", "1"},
         {"max", "3,1,2", "3"},
@@ -37,24 +40,39 @@ TEST(StatisticsTest, ListFunctions)
     ExpectRows(rows);
 }
 
-std::string RepeatedList(const char* pszValue, int nCount, const char* pszLast)
+std::string RepeatedList(const char* pszValue, int nCount, const char* pszTail)
 {
     std::string strList;
     for (int i = 0; i < nCount; ++i)
         strList += std::string(pszValue) + ",";
-    return strList + pszLast;
+    return strList + pszTail;
 }
 
 TEST(StatisticsTest, TakeAtMostTenThousandArguments)
 {
-    const std::string strList = RepeatedList("2", 10000, "1000000");
-    const FunctionRow rows[] = {
-        {"sum", strList.c_str(), "20000"},
-        {"mean", strList.c_str(), "2"},
-        {"sigma", strList.c_str(), "0"},
-        {"max", strList.c_str(), "2"},
+    const char* const kTooLong = "Too big or tricky expression to handle.";
+    struct LongListRow {
+        const char* name;
+        const char* tail;    // what follows 10000 arguments of 2
+        const char* text;
+        const char* error;
     };
-    ExpectRows(rows);
+    const LongListRow rows[] = {
+        {"sum", "", "20000", ""},     // the trailing comma leaves an empty argument
+        {"max", "", "2", ""},
+        {"sum", ",7", "20000", ""},   // an empty 10001st argument ends the list
+        {"sum", "7", "", kTooLong},   // a 10001st argument would be dropped
+        {"mean", "7", "", kTooLong},
+        {"sigma", "7", "", kTooLong},
+        {"min", "1/0", "", kTooLong}, // refused without evaluating the extra argument
+        {"max", "7", "", kTooLong},
+    };
+    for (const LongListRow& row : rows) {
+        const std::string strList = RepeatedList("2", 10000, row.tail);
+        const CallOutcome outcome = CallFunction(row.name, strList.c_str());
+        EXPECT_EQ(outcome.text, row.text) << row.name << " with tail '" << row.tail << "'";
+        EXPECT_EQ(outcome.error, row.error) << row.name << " with tail '" << row.tail << "'";
+    }
 }
 
 } // namespace

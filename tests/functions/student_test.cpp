@@ -13,7 +13,8 @@ TEST(StudentTest, TwoSidedProbability)
         {"student", "1,11,2", "0.926612"},  // even series
         {"student", "1,3,1", "0.57735"},
         {"student", "1,10.9,2", "0.923621"}, // n is read with atoi
-        {"student", "1,2,1", "0"},           // one degree of freedom: F is 0.5 everywhere
+        {"student", "1,2,1", "0.500094"},    // one degree of freedom: F is theta*K + 0.5
+        {"student", "1,2,1e9", "1"},         // theta*K + 0.5 passes 1 near pi/2 and is clamped
         {"student", "1,10,0", "0"},
         {"student", "1,10,100", "1"},        // both values of F clamped
         {"student", "-1,10,2", "-0.923621"}, // only each F is clamped, not the difference
@@ -21,7 +22,7 @@ TEST(StudentTest, TwoSidedProbability)
         {"student", "1,200,2", "0.951788"},  // degrees of freedom capped at 100
         {"student", "1,101,2", "0.951788"},
         {"student", "1,100,2", "0.95194"},
-        {"student", "1,1,2", "0"},
+        {"student", "1,1,2", "0"},           // no degree of freedom: F is 0.5 everywhere
         {"student", "1,0,2", "0"},
         {"student", "1,-5,2", "0"},
         {"student", "1,-2147483648,2", "0"}, // n - 1 must not wrap
@@ -43,7 +44,8 @@ TEST(StudentTest, HalfWidth)
         {"trust", "1,10,0", "9.53674e-007"}, // every probe reaches 0: the last midpoint is 2^-20
         {"trust", "1,10,-1", "9.53674e-007"},
         {"trust", "1,10,1", "6.05752"},      // searched as 0.9999999
-        {"trust", "1,2,0.95", "0"},          // never reached: ends at the evaluation limit
+        {"trust", "1,2,0.95", "12.6606"},    // one degree of freedom
+        {"trust", "1,1,0.95", "0"},          // never reached: ends at the evaluation limit
         {"trust", "-1,10,0.95", "0"},        // a negative tolerance is never met
         {"trust", "0,10,0.95", "0"},
         {"trust", "1,2147483647,0.95", "1.98397"}, // as for 101: capped at 100 degrees
@@ -55,7 +57,8 @@ TEST(StudentTest, HalfWidth)
 TEST(StudentTest, DistributionFunction)
 {
     CEvaluator& e = g_evaluator;
-    EXPECT_EQ(e.StudentCdf(1, 5.0), 0.5);
+    EXPECT_EQ(e.StudentCdf(0, 5.0), 0.5);
+    EXPECT_EQ(e.StudentCdf(1, 1.0), std::atan(1.0) * 0.3183699458771092 + 0.5);
     EXPECT_EQ(e.StudentCdf(INT_MIN, 5.0), 0.5);
     EXPECT_EQ(e.StudentCdf(9, 0.0), 0.5);
     EXPECT_EQ(e.StudentCdf(9, 1e6), 1.0);

@@ -1,0 +1,25 @@
+// Function calls as the user reads them: the handler's text after the final sum of the
+// expression, or the message that ends the evaluation.
+#include "function_call.h"
+
+namespace {
+
+TEST(WholeExpressionTest, FunctionResultsAreNeverSilentlyWrong)
+{
+    const ExpressionRow rows[] = {
+        {"student(0,10,0)", "Undefined result."}, // 0/0 as t
+        {"log(8,1)", "Attempt to take logariphm of wrong base."},
+        {"ctan(0)", "Too large number"},
+        {"int(1e10)", "10000000000.000000"},
+        {"floor(-2147483648.5)", "-2147480000.000000"}, // "%g" keeps six digits, not 32 bits
+        {"sigma(0.1,0.1,0.1)", "0"},
+        {"sigma(100000001,100000002)", "0.500000"},
+        {"student(1,2,1)", "0.500094"},
+        {"trust(1,2,0.95)", "12.660600"},
+        {"actan(0)", "1.570800"},
+        {"actan(-1)", "2.354600"}, // negative values keep the shift of 3.14
+    };
+    ExpectExpressions(rows);
+}
+
+} // namespace
