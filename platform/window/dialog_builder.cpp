@@ -9,6 +9,7 @@
 #include "edit_text.h"
 #include "gdi_objects.h"
 #include "line_edit.h"
+#include "multi_line_edit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,7 +64,7 @@ QWidget* MakeEdit(HWND control, const DialogItemTemplate& item, QWidget* parent)
 {
     if (item.style & ES_MULTILINE) {
         control->kind = WindowKind::MultiLineEdit;
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new MultiLineEdit(parent);
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
