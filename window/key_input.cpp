@@ -9,6 +9,12 @@ namespace {
 const CString kDeleteKey = "del";
 const CString kPiKey = "pi";
 
+BOOL HasKeyboardFocus(const CWnd* pWnd)
+{
+    const CWnd* pFocus = CWnd::GetFocus();
+    return pFocus != nullptr && pFocus->m_hWnd == pWnd->m_hWnd;
+}
+
 } // namespace
 
 void CBrimloxDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
@@ -51,7 +57,7 @@ void CBrimloxDlg::PressHoverKeyInto(CDC* pDC, CEdit* pEdit)
     }
 }
 
-// Puts a key's text at the edit's caret, replacing the selection. "del" is a backspace:
+// Puts a key's text at the edit's caret, replacing the selection the user sees. "del" is a backspace:
 // it removes the selection when there is one and otherwise the character before the
 // caret, a whole line break at once. A key that holds "()" leaves the caret between the
 // parentheses, ready for the argument.
@@ -60,6 +66,10 @@ void CBrimloxDlg::InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaret
     int nStart = 0;
     int nEnd = 0;
     pEdit->GetSel(nStart, nEnd);
+    // An edit without the keyboard focus keeps its selection hidden; the user cannot see
+    // it, so the key goes in after it and replaces nothing.
+    if (!HasKeyboardFocus(pEdit))
+        nStart = nEnd;
     CString strText;
     pEdit->GetWindowText(strText);
 
