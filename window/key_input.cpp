@@ -9,6 +9,16 @@ namespace {
 const CString kDeleteKey = "del";
 const CString kPiKey = "pi";
 
+// The bytes that one backspace removes at the end of the text: a line break is two
+// characters that the user sees as one, and a character beyond ASCII is several bytes.
+int LastCharacterLength(const CString& strText, const CString& strNewLine)
+{
+    if (strText.GetLength() >= 2 && strText.Right(2) == strNewLine)
+        return 2;
+    const LPCSTR pszEnd = strText.GetString() + strText.GetLength();
+    return static_cast<int>(pszEnd - CharPrevA(strText.GetString(), pszEnd));
+}
+
 BOOL HasKeyboardFocus(const CWnd* pWnd)
 {
     const CWnd* pFocus = CWnd::GetFocus();
@@ -89,8 +99,7 @@ void CBrimloxDlg::InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaret
         if (nParentheses >= 0 && bCaretInParentheses)
             nCaret = nStart + nParentheses + 1;
         if (bDelete && !bHadSelection && nCaret > 0) {
-            // A line break is two characters that the user sees as one.
-            const int nCount = nCaret >= 2 && strText.Mid(nCaret - 2, 2) == m_strNewLine ? 2 : 1;
+            const int nCount = LastCharacterLength(strText.Left(nCaret), m_strNewLine);
             strText.Delete(nCaret - nCount, nCount);
             nCaret -= nCount;
         }

@@ -17,16 +17,16 @@ CString TextOf(HWND hWnd)
     QWidget* widget = hWnd->widget;
     switch (hWnd->kind) {
     case WindowKind::Edit:
-        return ToLatin1(static_cast<QLineEdit*>(widget)->text());
+        return ToAnsi(static_cast<QLineEdit*>(widget)->text());
     case WindowKind::MultiLineEdit:
         return DocumentToWindowsText(static_cast<QPlainTextEdit*>(widget)->document()->toRawText());
     case WindowKind::PushButton:
     case WindowKind::OwnerDrawButton:
-        return ToLatin1(static_cast<QAbstractButton*>(widget)->text());
+        return ToAnsi(static_cast<QAbstractButton*>(widget)->text());
     case WindowKind::StaticText:
-        return ToLatin1(static_cast<QLabel*>(widget)->text());
+        return ToAnsi(static_cast<QLabel*>(widget)->text());
     default:
-        return ToLatin1(widget->windowTitle());
+        return ToAnsi(widget->windowTitle());
     }
 }
 
@@ -37,20 +37,20 @@ void SetTextOf(HWND hWnd, const CString& text)
     QWidget* widget = hWnd->widget;
     switch (hWnd->kind) {
     case WindowKind::Edit:
-        static_cast<QLineEdit*>(widget)->setText(FromLatin1(text));
+        static_cast<QLineEdit*>(widget)->setText(FromAnsi(text));
         break;
     case WindowKind::MultiLineEdit:
         static_cast<QPlainTextEdit*>(widget)->setPlainText(WindowsTextToDocument(text));
         break;
     case WindowKind::PushButton:
     case WindowKind::OwnerDrawButton:
-        static_cast<QAbstractButton*>(widget)->setText(FromLatin1(text));
+        static_cast<QAbstractButton*>(widget)->setText(FromAnsi(text));
         break;
     case WindowKind::StaticText:
-        static_cast<QLabel*>(widget)->setText(FromLatin1(text));
+        static_cast<QLabel*>(widget)->setText(FromAnsi(text));
         break;
     default:
-        widget->setWindowTitle(FromLatin1(text));
+        widget->setWindowTitle(FromAnsi(text));
         break;
     }
 }
