@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,34 @@ CString TextOf(HWND hWnd)
     }
 }
 
+bool SameDocumentChar(QChar shown, QChar wanted)
+{
+    // The document holds its line breaks as paragraph separators.
+    return shown == wanted || (shown == QChar::ParagraphSeparator && wanted == QLatin1Char('\n'));
+}
+
+// Replaces only the stretch in which the wanted document differs from the shown one, so
+// that a key click into a long text costs about the key, not the whole text. The change
+// is one step of the edit's undo. The caret goes to the start, as when the whole text is set.
+void ReplaceChangedStretch(QPlainTextEdit* edit, const QString& wanted)
+{
+    const QString shown = edit->document()->toRawText();
+    const qsizetype common = std::min(shown.size(), wanted.size());
+    qsizetype prefix = 0;
+    while (prefix < common && SameDocumentChar(shown[prefix], wanted[prefix]))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && SameDocumentChar(shown[shown.size() - 1 - suffix], wanted[wanted.size() - 1 - suffix]))
+        ++suffix;
+    if (prefix != shown.size() || prefix != wanted.size()) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(static_cast<int>(prefix));
+        cursor.setPosition(static_cast<int>(shown.size() - suffix), QTextCursor::KeepAnchor);
+        cursor.insertText(wanted.mid(prefix, wanted.size() - suffix - prefix));
+    }
+    edit->moveCursor(QTextCursor::Start);
+}
+
 void SetTextOf(HWND hWnd, const CString& text)
 {
     if (!hWnd || !hWnd->widget)
@@ -40,7 +71,7 @@ void SetTextOf(HWND hWnd, const CString& text)
         static_cast<QLineEdit*>(widget)->setText(FromAnsi(text));
         break;
     case WindowKind::MultiLineEdit:
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(WindowsTextToDocument(text));
+        ReplaceChangedStretch(static_cast<QPlainTextEdit*>(widget), WindowsTextToDocument(text));
         break;
     case WindowKind::PushButton:
     case WindowKind::OwnerDrawButton:
