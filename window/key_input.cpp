@@ -9,6 +9,22 @@ namespace {
 const CString kDeleteKey = "del";
 const CString kPiKey = "pi";
 
+// The bytes that one backspace removes at the end of the text: a line break is two
+// characters that the user sees as one, and a character beyond ASCII is several bytes.
+int LastCharacterLength(const CString& strText, const CString& strNewLine)
+{
+    if (strText.GetLength() >= 2 && strText.Right(2) == strNewLine)
+        return 2;
+    const LPCSTR pszEnd = strText.GetString() + strText.GetLength();
+    return static_cast<int>(pszEnd - CharPrevA(strText.GetString(), pszEnd));
+}
+
+BOOL HasKeyboardFocus(const CWnd* pWnd)
+{
+    const CWnd* pFocus = CWnd::GetFocus();
+    return pFocus != nullptr && pFocus->m_hWnd == pWnd->m_hWnd;
+}
+
 } // namespace
 
 void CBrimloxDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
@@ -51,7 +67,7 @@ void CBrimloxDlg::PressHoverKeyInto(CDC* pDC, CEdit* pEdit)
     }
 }
 
-// Puts a key's text at the edit's caret, replacing the selection. "del" is a backspace:
+// Puts a key's text at the edit's caret, replacing the selection the user sees. "del" is a backspace:
 // it removes the selection when there is one and otherwise the character before the
 // caret, a whole line break at once. A key that holds "()" leaves the caret between the
 // parentheses, ready for the argument.
@@ -60,6 +76,10 @@ void CBrimloxDlg::InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaret
     int nStart = 0;
     int nEnd = 0;
     pEdit->GetSel(nStart, nEnd);
+    // An edit without the keyboard focus keeps its selection hidden; the user cannot see
+    // it, so the key goes in after it and replaces nothing.
+    if (!HasKeyboardFocus(pEdit))
+        nStart = nEnd;
     CString strText;
     pEdit->GetWindowText(strText);
 
@@ -79,8 +99,7 @@ void CBrimloxDlg::InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaret
         if (nParentheses >= 0 && bCaretInParentheses)
             nCaret = nStart + nParentheses + 1;
         if (bDelete && !bHadSelection && nCaret > 0) {
-            // A line break is two characters that the user sees as one.
-            const int nCount = nCaret >= 2 && strText.Mid(nCaret - 2, 2) == m_strNewLine ? 2 : 1;
+            const int nCount = LastCharacterLength(strText.Left(nCaret), m_strNewLine);
             strText.Delete(nCaret - nCount, nCount);
             nCaret -= nCount;
         }

@@ -1,5 +1,6 @@
 #include "cstring.h"
 
+#include "code_page.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -11,6 +12,21 @@ namespace {
 bool IsBlank(char ch)
 {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+// Searches are multibyte-aware: a match must start and end between whole characters, so
+// a byte pattern never matches part of a character.
+bool IsWholeMatch(std::string_view text, size_t pos, size_t length)
+{
+    return IsCharBoundary(text, pos) && IsCharBoundary(text, pos + length);
+}
+
+size_t FindWhole(std::string_view text, std::string_view pattern, size_t from)
+{
+    for (size_t pos = text.find(pattern, from); pos != std::string_view::npos; pos = text.find(pattern, pos + 1))
+        if (IsWholeMatch(text, pos, pattern.size()))
+            return pos;
+    return std::string_view::npos;
 }
 
 size_t ClampIndex(int nIndex, size_t nLength)
@@ -40,7 +56,7 @@ int CString::Find(char ch, int nStart) const
 {
     if (nStart < 0 || nStart >= GetLength())
         return -1;
-    size_t pos = m_str.find(ch, static_cast<size_t>(nStart));
+    size_t pos = FindWhole(m_str, std::string_view(&ch, 1), static_cast<size_t>(nStart));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
@@ -48,20 +64,28 @@ int CString::Find(LPCSTR pszSub, int nStart) const
 {
     if (nStart < 0 || nStart > GetLength() || pszSub == nullptr)
         return -1;
-    size_t pos = m_str.find(pszSub, static_cast<size_t>(nStart));
+    size_t pos = FindWhole(m_str, pszSub, static_cast<size_t>(nStart));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::ReverseFind(char ch) const
 {
-    size_t pos = m_str.rfind(ch);
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    for (size_t pos = m_str.rfind(ch); pos != std::string::npos; pos = pos > 0 ? m_str.rfind(ch, pos - 1) : std::string::npos)
+        if (IsWholeMatch(m_str, pos, 1))
+            return static_cast<int>(pos);
+    return -1;
 }
 
+// The first character of the text that is one of the set's characters.
 int CString::FindOneOf(LPCSTR pszCharSet) const
 {
-    size_t pos = m_str.find_first_of(pszCharSet ? pszCharSet : "");
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const std::string_view set(pszCharSet ? pszCharSet : "");
+    for (size_t pos = 0; pos < m_str.size(); pos += static_cast<size_t>(CharByteCount(m_str, pos))) {
+        const std::string_view character(m_str.data() + pos, static_cast<size_t>(CharByteCount(m_str, pos)));
+        if (FindWhole(set, character, 0) != std::string_view::npos)
+            return static_cast<int>(pos);
+    }
+    return -1;
 }
 
 CString CString::Left(int nCount) const
@@ -89,9 +113,9 @@ CString CString::Right(int nCount) const
 int CString::Replace(char chOld, char chNew)
 {
     int nCount = 0;
-    for (char& ch : m_str) {
-        if (ch == chOld) {
-            ch = chNew;
+    for (size_t pos = 0; pos < m_str.size(); ++pos) {
+        if (m_str[pos] == chOld && IsWholeMatch(m_str, pos, 1)) {
+            m_str[pos] = chNew;
             ++nCount;
         }
     }
@@ -107,7 +131,7 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew)
     std::string result;
     int nCount = 0;
     size_t from = 0;
-    for (size_t pos = m_str.find(old); pos != std::string::npos; pos = m_str.find(old, from)) {
+    for (size_t pos = FindWhole(m_str, old, 0); pos != std::string::npos; pos = FindWhole(m_str, old, from)) {
         result.append(m_str, from, pos - from);
         result.append(replacement);
         from = pos + old.size();
@@ -122,9 +146,14 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew)
 
 int CString::Remove(char ch)
 {
-    size_t before = m_str.size();
-    std::erase(m_str, ch);
-    return static_cast<int>(before - m_str.size());
+    std::string kept;
+    kept.reserve(m_str.size());
+    for (size_t pos = 0; pos < m_str.size(); ++pos)
+        if (m_str[pos] != ch || !IsWholeMatch(m_str, pos, 1))
+            kept.push_back(m_str[pos]);
+    const int nRemoved = static_cast<int>(m_str.size() - kept.size());
+    m_str = std::move(kept);
+    return nRemoved;
 }
 
 int CString::Insert(int nIndex, char ch)

@@ -1,6 +1,6 @@
 // A byte string with value semantics, in the shape the program's code expects of the
-// framework's string class. One byte is one character (the layer's code page is Latin-1),
-// so every search and index counts bytes. Positions passed out of range are clamped the
+// framework's string class. Indexes and lengths count bytes; searches are multibyte-aware
+// in the layer's code page, UTF-8 (see code_page.h), and never match part of a character. Positions passed out of range are clamped the
 // way the framework clamps them; nothing here reads or writes outside the text.
 #pragma once
 

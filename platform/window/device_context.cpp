@@ -118,7 +118,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE lpSize)
         return TRUE;
     }
     const QFontMetrics metrics(hdc->CurrentFont());
-    lpSize->cx = metrics.horizontalAdvance(QString::fromLatin1(lpString, c));
+    lpSize->cx = metrics.horizontalAdvance(QString::fromUtf8(lpString, c));
     lpSize->cy = hdc->CurrentCellHeight();
     return TRUE;
 }
@@ -155,7 +155,7 @@ int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
 {
     if (!hdc || !hdc->target || !lprc || !lpchText)
         return 0;
-    QString text = cchText < 0 ? QString::fromLatin1(lpchText) : QString::fromLatin1(lpchText, cchText);
+    QString text = cchText < 0 ? QString::fromUtf8(lpchText) : QString::fromUtf8(lpchText, cchText);
     const QFont font = hdc->CurrentFont();
     const QFontMetrics metrics(font);
     const QRect rect = ToQRect(*lprc);

@@ -9,6 +9,7 @@
 #include "edit_text.h"
 #include "gdi_objects.h"
 #include "line_edit.h"
+#include "multi_line_edit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,7 +48,7 @@ void FillSystemMenu(CMenu& menu, DWORD style)
 // A static's text drops its mnemonic marks unless SS_NOPREFIX; "&&" stands for "&".
 QString StaticText(const char* text, DWORD style)
 {
-    QString shown = QString::fromLatin1(text ? text : "");
+    QString shown = QString::fromUtf8(text ? text : "");
     if (style & SS_NOPREFIX)
         return shown;
     QString plain;
@@ -63,7 +64,7 @@ QWidget* MakeEdit(HWND control, const DialogItemTemplate& item, QWidget* parent)
 {
     if (item.style & ES_MULTILINE) {
         control->kind = WindowKind::MultiLineEdit;
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new MultiLineEdit(parent);
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -77,7 +78,7 @@ QWidget* MakeEdit(HWND control, const DialogItemTemplate& item, QWidget* parent)
     auto* edit = new LineEdit(parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setMaxLength(std::numeric_limits<int>::max()); // a text the program sets is never cut
-    edit->setText(QString::fromLatin1(item.text ? item.text : ""));
+    edit->setText(QString::fromUtf8(item.text ? item.text : ""));
     return edit;
 }
 
@@ -93,7 +94,7 @@ QWidget* MakeButton(HWND control, const DialogItemTemplate& item, QWidget* paren
         push->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
         button = push;
     }
-    button->setText(QString::fromLatin1(item.text ? item.text : ""));
+    button->setText(QString::fromUtf8(item.text ? item.text : ""));
     QObject::connect(button, &QAbstractButton::clicked, button, [control] { AfxNotifyParent(control, BN_CLICKED); });
     return button;
 }
@@ -187,7 +188,7 @@ HWND AfxCreateDialog(const DialogTemplate& dialogTemplate, CWnd* pDialog, QWidge
     auto* surface = new DialogSurface(dialog.get(), owner, FrameFlags(dialogTemplate.style, owner != nullptr));
     dialog->widget = surface;
     dialog->Register();
-    surface->setWindowTitle(QString::fromLatin1(dialogTemplate.title ? dialogTemplate.title : ""));
+    surface->setWindowTitle(QString::fromUtf8(dialogTemplate.title ? dialogTemplate.title : ""));
     surface->setFont(font);
     const RECT frame = DialogUnitsToPixels(units, dialogTemplate.x, dialogTemplate.y, dialogTemplate.cx, dialogTemplate.cy);
     surface->setFixedSize(frame.right - frame.left, frame.bottom - frame.top);

@@ -9,9 +9,9 @@
 
 namespace {
 
-bool IsStandardPushButton(HWND hWnd)
+bool IsPushButton(HWND hWnd)
 {
-    return hWnd && hWnd->kind == WindowKind::PushButton;
+    return hWnd && (hWnd->kind == WindowKind::PushButton || hWnd->kind == WindowKind::OwnerDrawButton);
 }
 
 bool IsEdit(HWND hWnd)
@@ -128,12 +128,13 @@ void DialogManager::OpenSystemMenu()
     surface->OpenSystemMenu(surface->mapToGlobal(QPoint(0, 0)));
 }
 
-// Enter on a focused push button presses that button; anywhere else it presses the default
-// button, even a hidden one, as long as it is enabled. Without a default button it is IDOK.
+// Enter on a focused push button, drawn by its dialog or not, presses that button; anywhere
+// else it presses the default button, even a hidden one, as long as it is enabled. Without
+// a default button it is IDOK.
 void DialogManager::PressDefaultButton(QWidget* focus)
 {
     HWND focused = HWND__::FromWidget(focus);
-    if (IsStandardPushButton(focused) && focused->widget->isEnabled()) {
+    if (IsPushButton(focused) && focused->widget->isEnabled()) {
         AfxNotifyParent(focused, BN_CLICKED);
         return;
     }

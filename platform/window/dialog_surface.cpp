@@ -105,7 +105,7 @@ void DialogSurface::OpenSystemMenu(QPoint globalPos)
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(item.text.c_str()));
+        QAction* action = menu->addAction(QString::fromUtf8(item.text.c_str()));
         action->setEnabled(!(item.nFlags & (MF_GRAYED | MF_DISABLED)));
         const UINT command = static_cast<UINT>(item.nID);
         HWND hWnd = m_hWnd;

@@ -1,5 +1,5 @@
 // Edit controls for the program: the window text is exactly what was set or typed, and
-// selection positions are those of that text, a "\r\n" counting two. For the user they
+// selection positions are those of that text, in bytes, a "\r\n" counting two. For the user they
 // stay ordinary text fields with their own selection, clipboard and undo.
 #include "edit_text.h"
 #include "window_record.h"
@@ -25,12 +25,14 @@ CString MultiLineText(const QPlainTextEdit* edit)
 Selection GetSelection(HWND hWnd)
 {
     if (auto* line = qobject_cast<QLineEdit*>(hWnd->widget.data())) {
-        const int caret = line->cursorPosition();
+        const CString text = ToAnsi(line->text());
+        const int caret = FieldToTextPos(text, line->cursorPosition());
         if (!line->hasSelectedText())
             return {caret, caret};
         const int start = line->selectionStart();
         const int end = start + static_cast<int>(line->selectedText().size());
-        return {caret == start ? end : start, caret};
+        const int anchor = line->cursorPosition() == start ? end : start;
+        return {FieldToTextPos(text, anchor), caret};
     }
     auto* edit = static_cast<QPlainTextEdit*>(hWnd->widget.data());
     const QTextCursor cursor = edit->textCursor();
@@ -43,13 +45,13 @@ Selection GetSelection(HWND hWnd)
 void SetSelection(HWND hWnd, int nStart, int nEnd)
 {
     if (auto* line = qobject_cast<QLineEdit*>(hWnd->widget.data())) {
-        const int length = static_cast<int>(line->text().size());
         if (nStart < 0) {
             line->deselect();
             return;
         }
-        const int start = std::min(nStart, length);
-        const int end = nEnd < 0 ? length : std::min(nEnd, length);
+        const CString text = ToAnsi(line->text());
+        const int start = TextToFieldPos(text, nStart);
+        const int end = nEnd < 0 ? static_cast<int>(line->text().size()) : TextToFieldPos(text, nEnd);
         line->setSelection(start, end - start);
         return;
     }

@@ -1,6 +1,7 @@
-// Private: the one translation between a multi-line edit's window text, where a line break
-// is "\r\n" and counts as two positions, and the toolkit's document, where it is one
-// character. A lone "\r" or "\n" is no line break: it stays in the text as a visible mark.
+// Private: the one translation between an edit's window text, UTF-8 counted in bytes, and
+// the toolkit's text, counted in UTF-16 units. In a multi-line edit's document a line
+// break "\r\n" (two bytes) is one character; a lone "\r" or "\n" is no line break: it
+// stays in the text as a visible mark. A one-line field shows the text as it is.
 #pragma once
 
 #include "cstring.h"
@@ -12,3 +13,6 @@ CString DocumentToWindowsText(const QString& document);
 // A position in the window text to one in the document; inside a "\r\n" it is the break's start.
 int WindowsToDocumentPos(const CString& text, int nPos);
 int DocumentToWindowsPos(const CString& text, int nPos);
+// The same for a one-line field, whose text holds every byte's character as it is.
+int TextToFieldPos(const CString& text, int nPos);
+int FieldToTextPos(const CString& text, int nPos);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "code_page.h"
 #include "controls.h"
 #include "cstring.h"
 #include "dialog.h"

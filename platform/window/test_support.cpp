@@ -8,9 +8,11 @@
 #include "url_catcher.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -51,8 +53,10 @@ int ToQtKey(UINT vk, UINT modifiers)
         return Qt::Key_F1;
     case VK_F4:
         return Qt::Key_F4;
+    case VK_INSERT:
+        return Qt::Key_Insert;
     default:
-        return 0;
+        return vk >= 'A' && vk <= 'Z' ? Qt::Key_A + static_cast<int>(vk - 'A') : 0;
     }
 }
 
@@ -150,9 +154,9 @@ void PressKey(UINT vk, UINT modifiers)
 
 void TypeText(LPCSTR text)
 {
-    for (const char* p = text; p && *p; ++p) {
-        const QChar ch = QChar(static_cast<unsigned char>(*p));
-        SendKey(ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+    for (const char32_t ch : FromAnsi(CString(text)).toUcs4()) {
+        const QString typed = QString::fromUcs4(&ch, 1);
+        SendKey(static_cast<int>(typed.toUpper().at(0).unicode()), Qt::NoModifier, typed);
     }
 }
 
@@ -185,6 +189,29 @@ void ClickControl(CWnd* pControl)
     const QPoint centre = widget->rect().center();
     SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+}
+
+void MiddleClickControl(CWnd* pControl)
+{
+    if (!pControl || !pControl->m_hWnd || !pControl->m_hWnd->widget)
+        return;
+    QWidget* widget = pControl->m_hWnd->widget;
+    const QPoint centre = widget->rect().center();
+    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::MiddleButton, Qt::MiddleButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::MiddleButton, Qt::NoButton);
+}
+
+void SetClipboardText(LPCSTR text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            continue;
+        if (text)
+            clipboard->setText(FromAnsi(CString(text)), mode);
+        else
+            clipboard->setMimeData(new QMimeData, mode); // what X11 reports when no one owns it
+    }
 }
 
 BOOL GrabToPng(CWnd* pWnd, LPCSTR lpszPath)

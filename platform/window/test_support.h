@@ -16,6 +16,8 @@ constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_INSERT = 0x2D;
+// Letters are their capitals' codes, 'A' to 'Z'.
 constexpr UINT VK_APPS = 0x5D;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F4 = 0x73;
@@ -40,6 +42,12 @@ void TypeText(LPCSTR text);
 void Mouse(CWnd* pWnd, UINT message, CPoint point);
 // Presses and releases the left button over the centre of the control.
 void ClickControl(CWnd* pControl);
+// Presses and releases the middle button over the centre of the control.
+void MiddleClickControl(CWnd* pControl);
+
+// Puts a text on the clipboard, and on the primary selection where there is one; null
+// leaves both empty.
+void SetClipboardText(LPCSTR text);
 
 // The window as shown, children included.
 BOOL GrabToPng(CWnd* pWnd, LPCSTR lpszPath);

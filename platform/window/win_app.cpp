@@ -108,7 +108,7 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
     if (MessageBoxHook())
         return MessageBoxHook()(lpszText, nType);
-    const QString text = QString::fromLatin1(lpszText ? lpszText : "");
+    const QString text = QString::fromUtf8(lpszText ? lpszText : "");
     QWidget* owner = nullptr;
     if (!AfxModalDialogs().empty() && AfxModalDialogs().back()->m_hWnd)
         owner = AfxModalDialogs().back()->m_hWnd->widget;
@@ -136,7 +136,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, LPCSTR,
     constexpr std::uintptr_t kNoAssociation = 31; // SE_ERR_NOASSOC
     if (!lpFile || (lpOperation && std::string_view(lpOperation) != "open"))
         return reinterpret_cast<HINSTANCE>(kNoAssociation);
-    const QUrl url = QUrl::fromUserInput(QString::fromLatin1(lpFile));
+    const QUrl url = QUrl::fromUserInput(QString::fromUtf8(lpFile));
     const bool opened = QDesktopServices::openUrl(url);
     return reinterpret_cast<HINSTANCE>(opened ? kSuccess : kNoAssociation);
 }

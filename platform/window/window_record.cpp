@@ -1,5 +1,5 @@
 // The window records: lookup from widgets, children by id, the backing image, and the
-// Latin-1 texts that cross between the program and the toolkit.
+// texts that cross between the program and the toolkit.
 #include "window_record.h"
 
 #include <QHash>
@@ -60,17 +60,13 @@ bool HWND__::FitBacking()
     return true;
 }
 
-QString FromLatin1(const CString& text)
+QString FromAnsi(const CString& text)
 {
-    return QString::fromLatin1(text.GetString(), text.GetLength());
+    return QString::fromUtf8(text.GetString(), text.GetLength());
 }
 
-// Characters outside Latin-1 cannot live in the program's one-byte texts.
-CString ToLatin1(const QString& text)
+CString ToAnsi(const QString& text)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text)
-        bytes.push_back(ch.unicode() <= 0xFF ? static_cast<char>(ch.unicode()) : '?');
-    return CString(bytes);
+    const QByteArray bytes = text.toUtf8();
+    return CString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

@@ -58,5 +58,6 @@ LRESULT AfxDefaultProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends WM_COMMAND with a notification from a control to its dialog.
 void AfxNotifyParent(HWND hControl, UINT nCode);
 
-QString FromLatin1(const CString& text);
-CString ToLatin1(const QString& text);
+// The program's texts are in the layer's code page, UTF-8; the toolkit's are UTF-16.
+QString FromAnsi(const CString& text);
+CString ToAnsi(const QString& text);

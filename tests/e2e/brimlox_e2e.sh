@@ -51,11 +51,49 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brimlox$' | hea
 # No window manager runs here, so the window is given the keyboard focus directly.
 xdotool windowfocus --sync "$window"
 
+process_alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended: $*"; }
+
+# Nothing has been copied yet, so neither the clipboard nor the primary selection has an
+# owner: every way of pasting into either field inserts nothing and the program goes on.
+# The points lie inside the variables box and the input line.
+for point in "20 80" "20 14"; do
+  read -r x y <<<"$point"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  xdotool key ctrl+v shift+Insert
+  xdotool click 2
+  sleep 0.5
+  process_alive "pasting nothing at $point"
+done
+echo "ok: pasting nothing"
+
 xdotool type --delay 20 '2*(3+4)'
 xdotool key Return
 expect_line "2*(3+4) = 14"
+xdotool key --clearmodifiers ctrl+a BackSpace
 
-# Clearing is checked by the next read: copying an empty line leaves the clipboard as it was.
+# Tab, Tab and Return on "Enter" evaluates and leaves the variables box as it was.
+xdotool key Tab
+xdotool type --delay 20 'a=5'
+xdotool key Return
+xdotool type --delay 20 'b=7'
+xdotool key shift+Tab
+xdotool type --delay 20 'a*b'
+xdotool key Tab Tab Return
+expect_line "a*b = 35"
+xdotool key Tab
+expect_line "$(printf 'a=5\nb=7')"
+xdotool key shift+Tab
+xdotool key --clearmodifiers ctrl+a BackSpace
+
+# Characters beyond Latin-1 survive typing and evaluation.
+line_starts_with() {
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  case "$(xclip -o -selection clipboard 2>/dev/null)" in "$1"*) return 0 ;; *) return 1 ;; esac
+}
+xdotool type --delay 40 '2×3+€'
+xdotool key Return
+wait_for 10 line_starts_with "2×3+€ = " || fail "the typed characters changed: '$(xclip -o -selection clipboard 2>/dev/null)'"
+echo "ok: $(xclip -o -selection clipboard)"
 xdotool key --clearmodifiers ctrl+a BackSpace
 
 xwd -silent -id "$window" -out "$workdir/window.xwd"
@@ -69,6 +107,25 @@ done
 expect_line "7+2"
 xdotool key Return
 expect_line "7+2 = 9"
+
+click_key() {
+  read -r x y <<<"${keys[$1]}"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# A key click at the start of a line that holds characters beyond Latin-1 keeps them.
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 40 '5+日本'
+xdotool key Home
+click_key 0
+expect_line "15+日本"
+
+# Tab selects all of the variables box; on "Enter" that selection is hidden, and a clicked
+# key goes in after it instead of replacing it.
+xdotool key Tab Tab
+click_key 12
+xdotool key shift+Tab
+expect_line "$(printf 'a=5\nb=7+')"
 
 xdotool key Escape
 wait_for 10 process_ended || fail "the process did not end after Esc"

@@ -1,5 +1,8 @@
 #include "arrays.h"
+#include "code_page.h"
 #include "cstring.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,43 @@ TEST(ArraysTest, IndexOutsideRaises)
     positions.SetSize(3);
     EXPECT_EQ(positions[2], 0u);
     EXPECT_THROW(positions.SetAt(-1, 1u), CInvalidArgException);
+}
+
+// "€" is E2 82 AC and "¬" is C2 AC: a search for one never matches inside the other.
+TEST(CStringTest, SearchesNeverMatchPartOfACharacter)
+{
+    const CString text("a\xE2\x82\xAC=\xC2\xAC;");
+    EXPECT_EQ(text.Find("\xAC"), -1) << "a trail byte alone is no character";
+    EXPECT_EQ(text.Find('\xE2'), -1) << "nor is a lead byte";
+    EXPECT_EQ(text.Find("\xE2\x82\xAC"), 1);
+    EXPECT_EQ(text.Find("\xC2\xAC"), 5);
+    EXPECT_EQ(text.Find('='), 4);
+    EXPECT_EQ(text.ReverseFind('\xAC'), -1);
+    EXPECT_EQ(text.FindOneOf("\xC2\xAC;"), 5) << "the set holds whole characters";
+    EXPECT_EQ(text.FindOneOf("\x82"), -1);
+
+    CString replaced = text;
+    EXPECT_EQ(replaced.Replace('\xAC', '!'), 0);
+    EXPECT_EQ(replaced.Remove('\xAC'), 0);
+    EXPECT_EQ(replaced.Replace("\xC2\xAC", "!"), 1);
+    EXPECT_STREQ(replaced, "a\xE2\x82\xAC=!;");
+}
+
+TEST(CStringTest, CharPrevStepsOverAWholeCharacter)
+{
+    struct Row {
+        const char* text;
+        int expected; // the start of the last character
+    };
+    const Row rows[] = {
+        {"ab", 1},
+        {"a\xE2\x82\xAC", 1},
+        {"\xF0\x9D\x9C\x8B", 0},
+        {"a\x82\xAC", 2},          // stray trail bytes are characters of their own
+        {"", 0},
+    };
+    for (const Row& row : rows) {
+        const char* end = row.text + strlen(row.text);
+        EXPECT_EQ(CharPrevA(row.text, end) - row.text, row.expected) << row.text;
+    }
 }

@@ -50,6 +50,32 @@ TEST(DialogTest, EnterPressesTheDefaultButtonFromBothEdits)
     });
 }
 
+TEST(DialogTest, EnterAndSpaceOnAFocusedButtonPressThatButton)
+{
+    struct Row {
+        int nButton;
+        UINT vk;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {IDC_BUTTON_ENTER, afxtest::VK_RETURN, "clicked 1006"},
+        {IDC_BUTTON_ENTER, afxtest::VK_SPACE, "clicked 1006"},
+        {IDC_BUTTON_ONLINE_HELP, afxtest::VK_RETURN, "clicked 1007"},
+        {IDC_BUTTON_ONLINE_HELP, afxtest::VK_SPACE, "clicked 1007"},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            dlg.GetDlgItem(row.nButton)->SetFocus();
+            dlg.m_events.clear();
+            PressKey(row.vk);
+            const std::vector<std::string> expected{row.expected};
+            std::erase_if(dlg.m_events, [](const std::string& event) { return event.starts_with("drawitem"); });
+            EXPECT_EQ(dlg.m_events, expected) << row.nButton << " key " << row.vk;
+        }
+    });
+}
+
 TEST(DialogTest, EscCloseAndAltF4EndTheDialogWithCancel)
 {
     const std::function<void(ProbeDialog&)> closers[] = {

@@ -101,7 +101,7 @@ TEST(EditControlTest, TabIntoAnEditSelectsItsWholeText)
 
 TEST(EditControlTest, OneLineFieldKeepsWhateverTheProgramSets)
 {
-    const char* const texts[] = {"2*(3+4) = 14", "a\r\nb", "tab\there", "latin-1 \xB5\xE9"};
+    const char* const texts[] = {"2*(3+4) = 14", "a\r\nb", "tab\there", "2\xC3\x97" "3+\xE2\x82\xAC \xF0\x9D\x9C\x8B"};
     ProbeDialog dlg;
     dlg.RunWith([&] {
         for (const char* text : texts) {
@@ -181,6 +181,124 @@ TEST(EditControlTest, AnEditShowsItsSelectionOnlyWhileItHasTheFocus)
             const bool bHighlighted = afxtest::GrabPixel(&edit, onTheText.x, onTheText.y) != crUnselected;
             EXPECT_EQ(bHighlighted, row.focused) << edit.GetDlgCtrlID() << (row.focused ? " focused" : " unfocused");
             EXPECT_EQ(GetSel(edit), (Sel{0, 12})) << "hidden, not dropped";
+        }
+    });
+}
+
+// The program's texts are UTF-8 and count in bytes; the toolkit counts UTF-16 units.
+TEST(EditControlTest, PositionsCountTheProgramsBytes)
+{
+    struct Row {
+        CEdit ProbeDialog::*edit;
+        const char* text;
+        int start;
+        int end;
+        Sel expected;
+        const char* why;
+    };
+    // "日本" is 3 + 3 bytes, "€" 3, "𝜋" 4 (a surrogate pair for the toolkit).
+    const Row rows[] = {
+        {&ProbeDialog::m_editExpression, "5+\xE6\x97\xA5\xE6\x9C\xAC", 0, 0, {0, 0}, ""},
+        {&ProbeDialog::m_editExpression, "5+\xE6\x97\xA5\xE6\x9C\xAC", 5, 8, {5, 8}, "the second character"},
+        {&ProbeDialog::m_editExpression, "5+\xE6\x97\xA5\xE6\x9C\xAC", 0, -1, {0, 8}, ""},
+        {&ProbeDialog::m_editExpression, "5+\xE6\x97\xA5\xE6\x9C\xAC", 3, 4, {2, 2}, "inside a character: its start"},
+        {&ProbeDialog::m_editExpression, "\xF0\x9D\x9C\x8B+1", 4, 6, {4, 6}, ""},
+        {&ProbeDialog::m_editVariables, "a=2 \xE2\x82\xAC note\r\nb=3", 7, 7, {7, 7}, "after the euro sign"},
+        {&ProbeDialog::m_editVariables, "a=2 \xE2\x82\xAC note\r\nb=3", 14, 17, {14, 17}, "across the break"},
+        {&ProbeDialog::m_editVariables, "\xE2\x82\xAC\r\n\xE2\x82\xAC", 0, -1, {0, 8}, ""},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            CEdit& edit = dlg.*row.edit;
+            edit.SetWindowText(row.text);
+            edit.SendMessage(EM_SETSEL, static_cast<WPARAM>(row.start), row.end);
+            EXPECT_EQ(GetSel(edit), row.expected) << row.text << " " << row.start << "," << row.end << ": " << row.why;
+            EXPECT_STREQ(TextOf(edit), row.text);
+        }
+
+        dlg.m_editExpression.SetWindowText("");
+        dlg.m_editExpression.SetFocus();
+        afxtest::TypeText("2\xC3\x97\xE2\x82\xAC");
+        EXPECT_STREQ(TextOf(dlg.m_editExpression), "2\xC3\x97\xE2\x82\xAC");
+        EXPECT_EQ(GetSel(dlg.m_editExpression), (Sel{6, 6})) << "typed text leaves the caret after its bytes";
+    });
+}
+
+// Setting a text that differs from the shown one only in a stretch changes that stretch;
+// what reads back is exactly what was set.
+TEST(EditControlTest, SettingAnAlmostEqualTextReadsBackExactly)
+{
+    struct Row {
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"a=2\r\nb=3", "a=27\r\nb=3"},
+        {"a=2\r\nb=3", "xa=2\r\nb=3"},
+        {"a=2\r\nb=3", "a=2\r\nb=3\r\n"},
+        {"a=2\r\nb=3", "a=2b=3"},
+        {"a=2\r\nb=3", "a=2\r\nb=3"},
+        {"a=2\r\nb=3", ""},
+        {"", "c=1"},
+        {"a=2\r", "a=2\r\n"}, // a lone return becomes half of a line break
+        {"a=2\r\n", "a=2\r"},
+        {"a=\xE2\x82\xAC", "a=\xE2\x82\xAC\xE2\x82\xAC"},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (CEdit* edit : {&dlg.m_editVariables, &dlg.m_editExpression}) {
+            for (const Row& row : rows) {
+                edit->SetWindowText(row.before);
+                edit->SetWindowText(row.after);
+                EXPECT_STREQ(TextOf(*edit), row.after) << edit->GetDlgCtrlID() << ": " << row.before;
+            }
+        }
+    });
+}
+
+// Qt 6.4's text edit reads a null pointer when pasting from a clipboard that holds nothing.
+TEST(EditControlTest, PastingNothingInsertsNothing)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        afxtest::SetClipboardText(nullptr);
+        for (CEdit* edit : {&dlg.m_editVariables, &dlg.m_editExpression}) {
+            edit->SetWindowText("a=5");
+            edit->SetFocus();
+            edit->SendMessage(EM_SETSEL, 3, 3);
+            afxtest::PressKey('V', afxtest::kControl);
+            afxtest::PressKey(afxtest::VK_INSERT, afxtest::kShift);
+            afxtest::MiddleClickControl(edit);
+            EXPECT_STREQ(TextOf(*edit), "a=5") << edit->GetDlgCtrlID();
+        }
+    });
+}
+
+TEST(EditControlTest, AOneLineEditTakesAPastedTextUpToItsFirstLineBreak)
+{
+    struct Row {
+        CEdit ProbeDialog::*edit;
+        const char* pasted;
+        const char* after;
+    };
+    const Row rows[] = {
+        {&ProbeDialog::m_editExpression, "1+2\n3+4", "(1+2)"},
+        {&ProbeDialog::m_editExpression, "1+2\r\n3+4", "(1+2)"},
+        {&ProbeDialog::m_editExpression, "\n3+4", "()"},
+        {&ProbeDialog::m_editExpression, "1+2", "(1+2)"},
+        {&ProbeDialog::m_editVariables, "a=1\nb=2", "(a=1\r\nb=2)"},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (const Row& row : rows) {
+            CEdit& edit = dlg.*row.edit;
+            edit.SetWindowText("()");
+            edit.SetFocus();
+            edit.SendMessage(EM_SETSEL, 1, 1);
+            afxtest::SetClipboardText(row.pasted);
+            afxtest::PressKey('V', afxtest::kControl);
+            EXPECT_STREQ(TextOf(edit), row.after) << row.pasted;
         }
     });
 }

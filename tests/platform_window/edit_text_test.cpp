@@ -16,6 +16,8 @@ TEST(EditTextTest, LineBreaksCountTwoInWindowsPositionsAndOneInTheDocument)
         {"\r\n\r\n", 4, 2},
         {"a\rb", 2, 2},      // a lone carriage return is one character
         {"a\nb", 3, 3},      // and so is a lone line feed
+        {"\xE2\x82\xAC\r\nb", 5, 2}, // a character is its bytes
+        {"\xF0\x9D\x9C\x8B=1", 4, 2},  // beyond 16 bits: two units in the document
     };
     for (const Row& row : rows) {
         EXPECT_EQ(WindowsToDocumentPos(row.text, row.windowsPos), row.documentPos) << row.text << " " << row.windowsPos;
@@ -27,7 +29,7 @@ TEST(EditTextTest, LineBreaksCountTwoInWindowsPositionsAndOneInTheDocument)
 
 TEST(EditTextTest, TextsSurviveTheDocumentUnchanged)
 {
-    const char* const texts[] = {"", "a=2\r\nb=3", "a=2\r\n", "lone\rreturn", "lone\nfeed", "\n\r", "\r\r\n\n", "nbsp\xA0here"};
+    const char* const texts[] = {"", "a=2\r\nb=3", "a=2\r\n", "lone\rreturn", "lone\nfeed", "\n\r", "\r\r\n\n", "nbsp\xC2\xA0here", "\xE2\x82\xAC\r\n\xF0\x9D\x9C\x8B"};
     for (const char* text : texts)
         EXPECT_STREQ(DocumentToWindowsText(WindowsTextToDocument(text)), text);
 }

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
     ON_EN_SETFOCUS(IDC_EDIT_VARIABLES, &ProbeDialog::OnEnSetfocusVariables)
     ON_EN_KILLFOCUS(IDC_EDIT_VARIABLES, &ProbeDialog::OnEnKillfocusEdit)
     ON_BN_CLICKED(IDC_BUTTON_DEFAULT, &ProbeDialog::OnBnClickedDefault)
+    ON_BN_CLICKED(IDC_BUTTON_ONLINE_HELP, &ProbeDialog::OnBnClickedOnlineHelp)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
@@ -71,6 +72,11 @@ void ProbeDialog::OnBnClickedEnter()
 void ProbeDialog::OnBnClickedDefault()
 {
     Record("clicked 1008");
+}
+
+void ProbeDialog::OnBnClickedOnlineHelp()
+{
+    Record("clicked 1007");
 }
 
 // Fills the button and draws its edge, raised or sunken by the pressed state.

@@ -34,6 +34,7 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnBnClickedEnter();
     void OnBnClickedDefault();
+    void OnBnClickedOnlineHelp();
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnEnSetfocusExpression() { Record("setfocus 1000"); }
     void OnEnSetfocusVariables() { Record("setfocus 1002"); }

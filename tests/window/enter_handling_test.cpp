@@ -4,6 +4,8 @@
 #include "dialog_fixture.h"
 #include "evaluator.h"
 
+#include <cstring>
+
 namespace {
 
 struct EnterRow {
@@ -130,6 +132,42 @@ TEST_F(DialogTest, EnterKeyInTheVariablesBoxBreaksTheLine)
         EXPECT_EQ(TextOf(dlg.m_editExpression), "a*3 = 6") << "the button evaluates from either field";
         EXPECT_TRUE(dlg.m_bExpressionFocused);
         EXPECT_FALSE(dlg.m_bVariablesFocused);
+    });
+}
+
+// Tab, Tab puts the focus on "Enter", whose Return evaluates; the variables box, whose text
+// Tab selected and whose selection is hidden, is left as it was.
+TEST_F(DialogTest, ReturnOnTheEnterButtonEvaluatesAndLeavesTheVariablesBoxAlone)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editVariables.SetWindowText("a=5\r\nb=7");
+        dlg.m_editExpression.SetFocus();
+        afxtest::TypeText("a*b");
+        afxtest::PressKey(afxtest::VK_TAB);
+        afxtest::PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(FocusedControlId(), IDC_BUTTON_ENTER);
+        afxtest::PressKey(afxtest::VK_RETURN);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "a*b = 35");
+        EXPECT_EQ(TextOf(dlg.m_editVariables), "a=5\r\nb=7");
+    });
+}
+
+TEST_F(DialogTest, EvaluationShowsEveryTypedCharacterAgain)
+{
+    const char* const typed[] = {"2\xC3\x97" "3+\xE2\x82\xAC", "5+\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9D\x9C\x8B"};
+    RunDialog([&](CBrimloxDlg& dlg) {
+        for (const char* text : typed) {
+            dlg.m_editExpression.SetWindowText("");
+            dlg.m_editExpression.SetFocus();
+            afxtest::TypeText(text);
+            afxtest::PressKey(afxtest::VK_RETURN);
+            const CString shown = TextOf(dlg.m_editExpression);
+            EXPECT_EQ(shown.Left(static_cast<int>(strlen(text)) + 3), CString(text) + " = ") << shown.GetString();
+            int nStart = -1;
+            int nEnd = -1;
+            dlg.m_editExpression.GetSel(nStart, nEnd);
+            EXPECT_EQ(nEnd, shown.GetLength()) << "the caret after the last byte";
+        }
     });
 }
 

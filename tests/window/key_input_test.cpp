@@ -70,7 +70,9 @@ TEST_F(DialogTest, ClickedKeysGoIntoTheVariablesBoxWhenItWasFocusedLast)
     });
 }
 
-TEST_F(DialogTest, AClickedKeyReplacesTheSelectionLeftInTheFieldFocusedLast)
+// Tab into an edit selects all of it, and the selection stays, hidden, when the focus moves
+// on: a key clicked meanwhile goes in after it instead of replacing what the user cannot see.
+TEST_F(DialogTest, AClickedKeyNeverReplacesAHiddenSelection)
 {
     RunDialog([](CBrimloxDlg& dlg) {
         dlg.m_editExpression.SetFocus();
@@ -80,7 +82,34 @@ TEST_F(DialogTest, AClickedKeyReplacesTheSelectionLeftInTheFieldFocusedLast)
         afxtest::PressKey(afxtest::VK_TAB, afxtest::kShift);
         EXPECT_EQ(FocusedControlId(), IDC_BUTTON_ONLINE_HELP);
         ClickKey(dlg, "pi");
-        EXPECT_EQ(TextOf(dlg.m_editExpression), "123pi");
+        EXPECT_EQ(TextOf(dlg.m_editExpression), "12345pi");
+
+        dlg.m_editVariables.SetWindowText("a=5\r\nb=7");
+        afxtest::PressKey(afxtest::VK_TAB);
+        afxtest::PressKey(afxtest::VK_TAB);
+        afxtest::PressKey(afxtest::VK_TAB);
+        EXPECT_EQ(FocusedControlId(), IDC_BUTTON_ENTER);
+        ClickKey(dlg, "+");
+        EXPECT_EQ(TextOf(dlg.m_editVariables), "a=5\r\nb=7+");
+        ClickKey(dlg, "del");
+        EXPECT_EQ(TextOf(dlg.m_editVariables), "a=5\r\nb=7") << "del stays a backspace at the end";
+    });
+}
+
+// The program's texts are UTF-8: a key click rewrites the field without losing a character.
+TEST_F(DialogTest, ClickedKeysKeepEveryCharacterOfTheField)
+{
+    const InsertRow rows[] = {
+        {"5+\xE6\x97\xA5\xE6\x9C\xAC", 0, 0, "1", "15+\xE6\x97\xA5\xE6\x9C\xAC", 1, ""},
+        {"5+\xE6\x97\xA5\xE6\x9C\xAC", 8, 8, "+", "5+\xE6\x97\xA5\xE6\x9C\xAC+", 9, "the caret counts bytes"},
+        {"5+\xE6\x97\xA5\xE6\x9C\xAC", 8, 8, "del", "5+\xE6\x97\xA5", 5, "del takes the whole character"},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 3, 6, "del", "\xE2\x82\xAC", 3, ""},
+    };
+    RunDialog([&](CBrimloxDlg& dlg) {
+        for (const InsertRow& row : rows)
+            CheckInsert(dlg, dlg.m_editExpression, row);
+        dlg.m_editVariables.SetFocus();
+        CheckInsert(dlg, dlg.m_editVariables, {"a=2 \xE2\x82\xAC note", 3, 3, "1", "a=21 \xE2\x82\xAC note", 4, ""});
     });
 }
 
