@@ -52,7 +52,7 @@ public:
 
 private:
     void DrawKey(CDC* pDC, int nKey, COLORREF crBackground, UINT nEdge);
-    int KeyBottom() const { return m_nTop + m_nTextHeight + 10; }
+    int KeyBottom() const;
 };
 
 extern CKeyStrip g_stripDigits;
