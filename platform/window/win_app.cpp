@@ -10,7 +10,12 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,16 +83,58 @@ void CWinApp::OnHelp()
     AfxMessageBox("Failed to launch help.", MB_ICONEXCLAMATION);
 }
 
+namespace {
+
+// Qt reports a display it cannot open as a fatal message after some warnings; while the
+// toolkit starts, its messages are held back so that the user reads one line instead.
+std::vector<std::pair<QtMsgType, QString>>& HeldMessages()
+{
+    static std::vector<std::pair<QtMsgType, QString>> messages;
+    return messages;
+}
+
+const char*& ProgramName()
+{
+    static const char* name = "brimlox";
+    return name;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open the display\n", ProgramName());
+        std::_Exit(1);
+    }
+    HeldMessages().emplace_back(type, message);
+}
+
+void ReleaseStartMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const auto& [type, message] : HeldMessages())
+        qt_message_output(type, QMessageLogContext(), message);
+    HeldMessages().clear();
+}
+
+} // namespace
+
+// The program reads no command line, so the toolkit gets only the program's name: options
+// such as -reverse must not change the window.
 void AfxWinInit(int argc, char** argv)
 {
     static int s_argc = 1;
     static char name[] = "brimlox";
-    static char* defaultArgv[] = {name, nullptr};
+    static char* s_argv[] = {name, nullptr};
     if (QApplication::instance())
         return;
-    if (argc > 0 && argv)
-        s_argc = argc;
-    new QApplication(s_argc, argc > 0 && argv ? argv : defaultArgv); // lives for the rest of the process
+    if (argc > 0 && argv && argv[0]) {
+        s_argv[0] = argv[0];
+        const char* slash = std::strrchr(argv[0], '/');
+        ProgramName() = slash ? slash + 1 : argv[0];
+    }
+    qInstallMessageHandler(HoldStartMessage);
+    new QApplication(s_argc, s_argv); // lives for the rest of the process
+    ReleaseStartMessages();
 }
 
 int AfxWinMain(int argc, char** argv)
