@@ -25,15 +25,22 @@ CWinApp*& TheApp()
     return app;
 }
 
-std::function<int(LPCSTR, UINT)>& MessageBoxHook()
+std::function<int(LPCSTR, LPCSTR, UINT)>& MessageBoxHook()
 {
-    static std::function<int(LPCSTR, UINT)> hook;
+    static std::function<int(LPCSTR, LPCSTR, UINT)> hook;
     return hook;
 }
 
 } // namespace
 
 void afxtest::SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+{
+    MessageBoxHook() = nullptr;
+    if (hook)
+        MessageBoxHook() = [hook = std::move(hook)](LPCSTR, LPCSTR lpszText, UINT nType) { return hook(lpszText, nType); };
+}
+
+void afxtest::SetTitledMessageBoxHook(std::function<int(LPCSTR, LPCSTR, UINT)> hook)
 {
     MessageBoxHook() = std::move(hook);
 }
@@ -150,16 +157,26 @@ int AfxWinMain(int argc, char** argv)
 
 void AfxEnableControlContainer() {}
 
-// The box is titled with the program's name and owned by the innermost open dialog.
+LPCSTR AfxGetAppName()
+{
+    if (AfxGetApp() && AfxGetApp()->m_pszAppName)
+        return AfxGetApp()->m_pszAppName;
+    static CString s_strTitle;
+    if (!s_strTitle.LoadString(AFX_IDS_APP_TITLE))
+        s_strTitle = ProgramName();
+    return s_strTitle;
+}
+
+// The box is titled with the application's title and owned by the innermost open dialog.
 int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
     if (MessageBoxHook())
-        return MessageBoxHook()(lpszText, nType);
+        return MessageBoxHook()(AfxGetAppName(), lpszText, nType);
     const QString text = QString::fromLatin1(lpszText ? lpszText : "");
     QWidget* owner = nullptr;
     if (!AfxModalDialogs().empty() && AfxModalDialogs().back()->m_hWnd)
         owner = AfxModalDialogs().back()->m_hWnd->widget;
-    const QString title = QApplication::applicationName();
+    const QString title = QString::fromLatin1(AfxGetAppName());
     if ((nType & 0xF0) == MB_ICONSTOP)
         QMessageBox::critical(owner, title, text);
     else
