@@ -1,5 +1,6 @@
 // The application object, the toolkit's start, and the process-wide services the program
 // calls: message boxes, the wait cursor and opening an address.
+#include "gdi_objects.h"
 #include "modal_stack.h"
 #include "test_support.h"
 #include "window_record.h"
@@ -142,6 +143,7 @@ void AfxWinInit(int argc, char** argv)
     qInstallMessageHandler(HoldStartMessage);
     new QApplication(s_argc, s_argv); // lives for the rest of the process
     ReleaseStartMessages();
+    RegisterShippedFaces();
 }
 
 int AfxWinMain(int argc, char** argv)

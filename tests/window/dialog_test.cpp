@@ -32,17 +32,20 @@ TEST_F(DialogTest, OpensWithTheFocusInTheEmptyExpressionField)
     });
 }
 
-TEST_F(DialogTest, KeyStripsLieInsideTheClientArea)
+TEST_F(DialogTest, KeyStripsLieInsideTheClientAreaWithoutOverlapping)
 {
     RunDialog([](CBrimloxDlg& dlg) {
         CRect client;
         dlg.GetClientRect(&client);
+        int nAbove = client.top; // the bottom of the strip above
         for (CKeyStrip* pStrip : g_keyStrips) {
             ASSERT_GT(pStrip->m_nKeys, 0);
             const int nLast = pStrip->m_nKeys - 1;
             EXPECT_GE(static_cast<int>(pStrip->m_keyPos[0]), client.left);
             EXPECT_LE(static_cast<int>(pStrip->m_keyPos[nLast] + pStrip->m_keyLen[nLast]), client.right);
-            EXPECT_LE(pStrip->m_nTop + pStrip->m_nTextHeight + 10, client.bottom);
+            EXPECT_GT(pStrip->m_nTop, nAbove) << "strips must not overlap";
+            nAbove = pStrip->KeyBottom();
+            EXPECT_LE(nAbove, client.bottom);
         }
         EXPECT_TRUE(afxtest::GrabToPng(&dlg, "brimlox_window.png")) << "a screenshot for a person to look at";
     });
