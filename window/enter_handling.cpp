@@ -3,18 +3,15 @@
 // followed by " = " and the result or the engine's message.
 #include "brimlox_dlg.h"
 #include "evaluator.h"
+#include "messages.h"
 #include "name_table.h"
+#include "word_census.h"
 
 namespace {
 
 // Far beyond any typed expression; stops a chain of definitions such as a=b+b; b=c+c; ...
 // that doubles the text at each step before it eats the memory and the time.
 constexpr long long kMaxSubstitutedLength = 1000000;
-// Bounds the characters that all substitutions of one evaluation scan together, so that
-// a huge variables box applied to a long expression cannot keep the window busy.
-constexpr long long kMaxScannedLength = 10 * kMaxSubstitutedLength;
-// The engine's own words for a text too big to handle.
-constexpr LPCSTR kTooBigMessage = "Too big or tricky expression to handle.";
 
 // The names in their order, and where each value stands in the definitions text: a value
 // is taken out only when its name occurs, so a long variables box costs one sweep.
@@ -75,21 +72,21 @@ int CountWholeWords(const CString& strText, const CString& strName)
 // A definition whose name the name table rejects (empty, starting with a digit, holding
 // an operator character, or a reserved function name such as pi) is skipped, so that an
 // empty name cannot make the substitution run without end and pi keeps its meaning.
+// The expression is scanned only for names that occur in it, so a long variables box of
+// definitions the expression does not use costs one sweep of each text.
 // FALSE, with the expression only partly substituted, when it would grow too long.
 BOOL CBrimloxDlg::SubstituteVariables(CString strDefinitions, CString* pExpression)
 {
     strDefinitions.Replace(m_strNewLine, ";");
     const Definitions definitions = ParseDefinitions(strDefinitions);
     const BOOL bAllValid = g_nameTable.AreValidNames(definitions.names);
-    long long nScanned = 0;
+    CWordCensus census(*pExpression);
     for (int i = 0; i < definitions.names.GetSize(); ++i) {
         const CString& strName = definitions.names[i];
-        if (!bAllValid && !IsValidName(strName))
+        if ((!bAllValid && !IsValidName(strName)) || !census.MayOccur(strName))
             continue;
-        nScanned += pExpression->GetLength();
-        if (nScanned > kMaxScannedLength)
-            return FALSE;
-        const int nCount = CountWholeWords(*pExpression, strName);
+        const BOOL bExact = census.CountsExactly(strName);
+        const int nCount = bExact ? census.CountOf(strName) : CountWholeWords(*pExpression, strName);
         if (nCount == 0)
             continue;
         const CString strValue = strDefinitions.Mid(static_cast<int>(definitions.valueStarts[i]),
@@ -98,6 +95,10 @@ BOOL CBrimloxDlg::SubstituteVariables(CString strDefinitions, CString* pExpressi
         if (pExpression->GetLength() + nGrowth > kMaxSubstitutedLength)
             return FALSE;
         g_evaluator.ReplaceWholeWord(pExpression, strName, strValue);
+        if (bExact)
+            census.Replace(strName, strValue);
+        else
+            census = CWordCensus(*pExpression);
     }
     return TRUE;
 }
@@ -115,7 +116,7 @@ void CBrimloxDlg::OnBnClickedEnter()
 
     CString strDefinitions;
     m_editVariables.GetWindowText(strDefinitions);
-    CString strResult = kTooBigMessage;
+    CString strResult = messages::kTooBigOrTricky;
     if (SubstituteVariables(strDefinitions, &strExpression)) {
         strResult = g_evaluator.Evaluate(strExpression);
         if (g_evaluator.m_bError)

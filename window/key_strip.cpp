@@ -160,6 +160,11 @@ void CKeyStrip::DrawKey(CDC* pDC, int nKey, COLORREF crBackground, UINT nEdge)
     pDC->DrawText(m_strCaption, &m_rcKey, kCaptionFormat);
 }
 
+int CKeyStrip::KeyBottom() const
+{
+    return m_nTop + m_nTextHeight + kKeyPadding;
+}
+
 // Every bound is inclusive: the column right of a key and the row below it still answer
 // for it, and where keys touch or overlap the left one wins.
 int CKeyStrip::HitTest(int x, int y)

@@ -27,6 +27,8 @@ public:
     void DrawKeyPressed(CDC* pDC, int nKey);
 
     int HitTest(int x, int y);
+    // The row just below the painted keys, which still answers for them.
+    int KeyBottom() const;
     void TrackHover(CDC* pDC, CPoint& point);
     BOOL PressHoverKey(CDC* pDC, CString& strCaption);
 
@@ -52,7 +54,6 @@ public:
 
 private:
     void DrawKey(CDC* pDC, int nKey, COLORREF crBackground, UINT nEdge);
-    int KeyBottom() const { return m_nTop + m_nTextHeight + 10; }
 };
 
 extern CKeyStrip g_stripDigits;

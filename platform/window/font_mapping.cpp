@@ -1,7 +1,9 @@
 // Maps the platform's font requests onto installed fonts. The classic faces become their
-// metric-compatible Liberation counterparts, so texts measure as the program expects.
+// metric-compatible Liberation counterparts, so texts measure as the program expects; the
+// program carries the faces it uses, so they are there even where none is installed.
 #include "gdi_objects.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -32,7 +34,19 @@ QFont::Weight ToQtWeight(int weight)
     return static_cast<QFont::Weight>(std::clamp(weight, 100, 900));
 }
 
+// The faces built into the program as resources; the dialogs and key strips use no other.
+constexpr const char* kShippedFaces[] = {
+    ":/fonts/LiberationSerif-Regular.ttf",
+    ":/fonts/LiberationSans-Regular.ttf",
+};
+
 } // namespace
+
+void RegisterShippedFaces()
+{
+    for (const char* path : kShippedFaces)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
 
 QString MapFaceName(const char* face)
 {

@@ -25,6 +25,8 @@ struct GdiObject {
 GdiObject* GdiFromHandle(HGDIOBJ hObject);
 HFONT MakeFontHandle(const QFont& font, int cellHeight);
 
+// Makes the faces built into the program available, whatever the machine has installed.
+void RegisterShippedFaces();
 // The installed face for a face name the program asks for.
 QString MapFaceName(const char* face);
 // A font whose em is pixelSize pixels, with the platform's weight scale (400 normal, 700 bold).

@@ -68,6 +68,8 @@ private:
 
 // Message boxes call hook(text, type) and return its answer instead of showing.
 void SetMessageBoxHook(std::function<int(LPCSTR lpszText, UINT nType)> hook);
+// The same, with the title the box would carry.
+void SetTitledMessageBoxHook(std::function<int(LPCSTR lpszTitle, LPCSTR lpszText, UINT nType)> hook);
 // Addresses opened with ShellExecuteA reach hook instead of the desktop.
 void SetOpenUrlHook(std::function<void(LPCSTR lpszUrl)> hook);
 // Whether the window's system menu is showing now.

@@ -1,5 +1,6 @@
 // The application object, the toolkit's start, and the process-wide services the program
 // calls: message boxes, the wait cursor and opening an address.
+#include "gdi_objects.h"
 #include "modal_stack.h"
 #include "test_support.h"
 #include "window_record.h"
@@ -10,7 +11,12 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,15 +26,22 @@ CWinApp*& TheApp()
     return app;
 }
 
-std::function<int(LPCSTR, UINT)>& MessageBoxHook()
+std::function<int(LPCSTR, LPCSTR, UINT)>& MessageBoxHook()
 {
-    static std::function<int(LPCSTR, UINT)> hook;
+    static std::function<int(LPCSTR, LPCSTR, UINT)> hook;
     return hook;
 }
 
 } // namespace
 
 void afxtest::SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+{
+    MessageBoxHook() = nullptr;
+    if (hook)
+        MessageBoxHook() = [hook = std::move(hook)](LPCSTR, LPCSTR lpszText, UINT nType) { return hook(lpszText, nType); };
+}
+
+void afxtest::SetTitledMessageBoxHook(std::function<int(LPCSTR, LPCSTR, UINT)> hook)
 {
     MessageBoxHook() = std::move(hook);
 }
@@ -78,16 +91,59 @@ void CWinApp::OnHelp()
     AfxMessageBox("Failed to launch help.", MB_ICONEXCLAMATION);
 }
 
+namespace {
+
+// Qt reports a display it cannot open as a fatal message after some warnings; while the
+// toolkit starts, its messages are held back so that the user reads one line instead.
+std::vector<std::pair<QtMsgType, QString>>& HeldMessages()
+{
+    static std::vector<std::pair<QtMsgType, QString>> messages;
+    return messages;
+}
+
+const char*& ProgramName()
+{
+    static const char* name = "brimlox";
+    return name;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open the display\n", ProgramName());
+        std::_Exit(1);
+    }
+    HeldMessages().emplace_back(type, message);
+}
+
+void ReleaseStartMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const auto& [type, message] : HeldMessages())
+        qt_message_output(type, QMessageLogContext(), message);
+    HeldMessages().clear();
+}
+
+} // namespace
+
+// The program reads no command line, so the toolkit gets only the program's name: options
+// such as -reverse must not change the window.
 void AfxWinInit(int argc, char** argv)
 {
     static int s_argc = 1;
     static char name[] = "brimlox";
-    static char* defaultArgv[] = {name, nullptr};
+    static char* s_argv[] = {name, nullptr};
     if (QApplication::instance())
         return;
-    if (argc > 0 && argv)
-        s_argc = argc;
-    new QApplication(s_argc, argc > 0 && argv ? argv : defaultArgv); // lives for the rest of the process
+    if (argc > 0 && argv && argv[0]) {
+        s_argv[0] = argv[0];
+        const char* slash = std::strrchr(argv[0], '/');
+        ProgramName() = slash ? slash + 1 : argv[0];
+    }
+    qInstallMessageHandler(HoldStartMessage);
+    new QApplication(s_argc, s_argv); // lives for the rest of the process
+    ReleaseStartMessages();
+    RegisterShippedFaces();
 }
 
 int AfxWinMain(int argc, char** argv)
@@ -103,16 +159,26 @@ int AfxWinMain(int argc, char** argv)
 
 void AfxEnableControlContainer() {}
 
-// The box is titled with the program's name and owned by the innermost open dialog.
+LPCSTR AfxGetAppName()
+{
+    if (AfxGetApp() && AfxGetApp()->m_pszAppName)
+        return AfxGetApp()->m_pszAppName;
+    static CString s_strTitle;
+    if (!s_strTitle.LoadString(AFX_IDS_APP_TITLE))
+        s_strTitle = ProgramName();
+    return s_strTitle;
+}
+
+// The box is titled with the application's title and owned by the innermost open dialog.
 int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
     if (MessageBoxHook())
-        return MessageBoxHook()(lpszText, nType);
+        return MessageBoxHook()(AfxGetAppName(), lpszText, nType);
     const QString text = QString::fromUtf8(lpszText ? lpszText : "");
     QWidget* owner = nullptr;
     if (!AfxModalDialogs().empty() && AfxModalDialogs().back()->m_hWnd)
         owner = AfxModalDialogs().back()->m_hWnd->widget;
-    const QString title = QApplication::applicationName();
+    const QString title = QString::fromUtf8(AfxGetAppName());
     if ((nType & 0xF0) == MB_ICONSTOP)
         QMessageBox::critical(owner, title, text);
     else

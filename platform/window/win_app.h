@@ -29,6 +29,9 @@ public:
 };
 
 CWinApp* AfxGetApp();
+// The application's title, which message boxes carry: the name the application object was
+// given, else the resource string AFX_IDS_APP_TITLE, else the program's file name.
+LPCSTR AfxGetAppName();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 

@@ -32,6 +32,8 @@ constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr UINT ID_HELP = 0xE146;
+// The string that titles the application's message boxes when it names itself nothing.
+constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 
 // System commands (WM_SYSCOMMAND); the low four bits are the platform's own.
 constexpr UINT SC_MINIMIZE = 0xF020;

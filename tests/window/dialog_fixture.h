@@ -71,7 +71,7 @@ public:
     {
         const KeyPlace place = FindKey(strCaption);
         const int x = static_cast<int>(place.pStrip->m_keyPos[place.nKey] + place.pStrip->m_keyLen[place.nKey] / 2);
-        const int y = place.pStrip->m_nTop + (place.pStrip->m_nTextHeight + 10) / 2;
+        const int y = (place.pStrip->m_nTop + place.pStrip->KeyBottom()) / 2;
         return CPoint(x, y);
     }
 

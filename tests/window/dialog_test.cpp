@@ -32,17 +32,20 @@ TEST_F(DialogTest, OpensWithTheFocusInTheEmptyExpressionField)
     });
 }
 
-TEST_F(DialogTest, KeyStripsLieInsideTheClientArea)
+TEST_F(DialogTest, KeyStripsLieInsideTheClientAreaWithoutOverlapping)
 {
     RunDialog([](CBrimloxDlg& dlg) {
         CRect client;
         dlg.GetClientRect(&client);
+        int nAbove = client.top; // the bottom of the strip above
         for (CKeyStrip* pStrip : g_keyStrips) {
             ASSERT_GT(pStrip->m_nKeys, 0);
             const int nLast = pStrip->m_nKeys - 1;
             EXPECT_GE(static_cast<int>(pStrip->m_keyPos[0]), client.left);
             EXPECT_LE(static_cast<int>(pStrip->m_keyPos[nLast] + pStrip->m_keyLen[nLast]), client.right);
-            EXPECT_LE(pStrip->m_nTop + pStrip->m_nTextHeight + 10, client.bottom);
+            EXPECT_GT(pStrip->m_nTop, nAbove) << "strips must not overlap";
+            nAbove = pStrip->KeyBottom();
+            EXPECT_LE(nAbove, client.bottom);
         }
         EXPECT_TRUE(afxtest::GrabToPng(&dlg, "brimlox_window.png")) << "a screenshot for a person to look at";
     });
@@ -170,7 +173,12 @@ TEST_F(DialogTest, OwnerDrawnButtonsAreRaisedAtRestAndSunkenWhilePressed)
 TEST_F(DialogTest, OnlineHelpOpensTheWebPageAndChangesNoField)
 {
     std::vector<std::string> opened;
+    std::vector<std::string> shown;
     afxtest::SetOpenUrlHook([&](LPCSTR lpszUrl) { opened.push_back(lpszUrl); });
+    afxtest::SetMessageBoxHook([&](LPCSTR lpszText, UINT) {
+        shown.push_back(lpszText);
+        return IDOK;
+    });
     RunDialog([](CBrimloxDlg& dlg) {
         dlg.m_editExpression.SetWindowText("2+2");
         dlg.m_editVariables.SetWindowText("x=1");
@@ -179,9 +187,39 @@ TEST_F(DialogTest, OnlineHelpOpensTheWebPageAndChangesNoField)
         EXPECT_EQ(TextOf(dlg.m_editVariables), "x=1");
     });
     afxtest::SetOpenUrlHook(nullptr);
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_TRUE(shown.empty()) << "an opened page needs no message";
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], brimlox::kWebPageAddress);
     EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << "a secure address";
+}
+
+TEST_F(DialogTest, OnlineHelpSaysSoWhenNoBrowserStarts)
+{
+    // The offscreen platform has no browser to start.
+    std::vector<std::string> shown;
+    afxtest::SetMessageBoxHook([&](LPCSTR lpszText, UINT) {
+        shown.push_back(lpszText);
+        return IDOK;
+    });
+    RunDialog([](CBrimloxDlg& dlg) {
+        afxtest::ClickControl(dlg.GetDlgItem(IDC_BUTTON_ONLINE_HELP));
+        EXPECT_EQ(afxtest::ActiveModal(), &dlg) << "the dialog goes on";
+    });
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Failed to open the web page."});
+}
+
+TEST_F(DialogTest, MessageBoxesCarryTheApplicationsTitle)
+{
+    std::vector<std::string> titles;
+    afxtest::SetTitledMessageBoxHook([&](LPCSTR lpszTitle, LPCSTR, UINT) {
+        titles.push_back(lpszTitle);
+        return IDOK;
+    });
+    RunDialog([](CBrimloxDlg&) { afxtest::PressKey(afxtest::VK_F1); });
+    afxtest::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(titles, std::vector<std::string>{"Brimlox"}) << "not the program's file name";
 }
 
 } // namespace

@@ -90,6 +90,53 @@ TEST_F(DialogTest, DefinitionsThatDoubleTheTextEndInTheEnginesMessage)
     });
 }
 
+TEST_F(DialogTest, UnusedDefinitionsDoNotMakeALongExpressionTooBig)
+{
+    // 100 KB of expression and 120 definitions it does not use, then the one it does.
+    CString strVariables;
+    for (int i = 0; i < 120; ++i)
+        strVariables.AppendFormat("v%d=0\r\n", i);
+    strVariables += "a=3";
+    const CString strExpression = CString(' ', 100000) + "a*2";
+    RunDialog([&](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText(strExpression);
+        dlg.m_editVariables.SetWindowText(strVariables);
+        ClickEnterButton(dlg);
+        EXPECT_EQ(TextOf(dlg.m_editExpression), strExpression + " = 6");
+    });
+}
+
+TEST_F(DialogTest, SubstitutionRefusesOnlyATextBeyondAMillionCharacters)
+{
+    // The expression is a followed by blanks; a is defined last, as a run of ones.
+    struct Row {
+        int nUnused;
+        int nTextLength;
+        int nValueLength;
+        BOOL bSubstituted;
+        const char* why;
+    };
+    const Row rows[] = {
+        {100000, 900000, 1, TRUE, "a 1.5 MB variables box of unused names costs one sweep"},
+        {0, 1000, 999001, TRUE, "exactly 1,000,000 characters after substitution"},
+        {0, 1000, 999002, FALSE, "1,000,001 characters"},
+    };
+    RunDialog([&](CBrimloxDlg& dlg) {
+        for (const Row& row : rows) {
+            CString strVariables;
+            for (int i = 0; i < row.nUnused; ++i)
+                strVariables.AppendFormat("unused%d=0\r\n", i);
+            const CString strValue('1', row.nValueLength);
+            strVariables += "a=" + strValue;
+            CString strExpression = "a" + CString(' ', row.nTextLength - 1);
+            EXPECT_EQ(dlg.SubstituteVariables(strVariables, &strExpression), row.bSubstituted) << row.why;
+            if (row.bSubstituted) {
+                EXPECT_EQ(strExpression, strValue + CString(' ', row.nTextLength - 1)) << row.why;
+            }
+        }
+    });
+}
+
 TEST_F(DialogTest, EnterKeyEvaluatesInTheInputLine)
 {
     RunDialog([](CBrimloxDlg& dlg) {
