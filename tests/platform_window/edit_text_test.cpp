@@ -1,4 +1,4 @@
-#include "edit_text.h"
+#include "edits/edit_text.h"
 
 #include <gtest/gtest.h>
 

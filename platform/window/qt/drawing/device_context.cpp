@@ -1,8 +1,8 @@
 // Device contexts over images. Each drawing call opens a painter on the target image for
 // that call only, so several contexts on one window never hold the image at once; a
 // context that draws on a window's image shows the change once it is released.
-#include "gdi_objects.h"
-#include "window_record.h"
+#include "drawing/gdi_objects.h"
+#include "app/window_record.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // A button that its dialog draws.
-#include "owner_draw_button.h"
+#include "dialogs/owner_draw_button.h"
 
-#include "gdi_objects.h"
+#include "drawing/gdi_objects.h"
 
 #include <QPainter>
 

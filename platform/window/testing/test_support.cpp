@@ -2,10 +2,11 @@
 // message boxes and the desktop's browser.
 #include "test_support.h"
 
-#include "dialog_surface.h"
-#include "gdi_objects.h"
-#include "modal_stack.h"
-#include "url_catcher.h"
+#include "app/message_box_hook.h"
+#include "app/modal_stack.h"
+#include "app/url_catcher.h"
+#include "dialogs/dialog_surface.h"
+#include "drawing/gdi_objects.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -227,6 +228,18 @@ COLORREF GrabPixel(CWnd* pWnd, int x, int y)
         return 0;
     const qreal ratio = pWnd->m_hWnd->widget->devicePixelRatioF();
     return FromQColor(image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+}
+
+void SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+{
+    AfxMessageBoxHook() = nullptr;
+    if (hook)
+        AfxMessageBoxHook() = [hook = std::move(hook)](LPCSTR, LPCSTR lpszText, UINT nType) { return hook(lpszText, nType); };
+}
+
+void SetTitledMessageBoxHook(std::function<int(LPCSTR, LPCSTR, UINT)> hook)
+{
+    AfxMessageBoxHook() = std::move(hook);
 }
 
 void SetOpenUrlHook(std::function<void(LPCSTR)> hook)

@@ -1,8 +1,8 @@
 // Icons from the program's resources: loaded once per id and shared, never destroyed,
 // as the platform's shared icons are.
-#include "dialog_builder.h"
-#include "gdi_objects.h"
-#include "resource_lookup.h"
+#include "dialogs/dialog_builder.h"
+#include "drawing/gdi_objects.h"
+#include "app/resource_lookup.h"
 
 #include <QPainter>
 

@@ -1,15 +1,15 @@
 // Dialog templates to widgets: the dialog font gives the base units, each control becomes
 // the matching Qt widget at its converted rectangle, and Tab order follows template order.
-#include "dialog_builder.h"
+#include "dialogs/dialog_builder.h"
 
-#include "dialog_units.h"
-#include "dialog_manager.h"
-#include "dialog_surface.h"
-#include "owner_draw_button.h"
-#include "edit_text.h"
-#include "gdi_objects.h"
-#include "line_edit.h"
-#include "multi_line_edit.h"
+#include "dialogs/dialog_units.h"
+#include "dialogs/dialog_manager.h"
+#include "dialogs/dialog_surface.h"
+#include "dialogs/owner_draw_button.h"
+#include "edits/edit_text.h"
+#include "drawing/gdi_objects.h"
+#include "edits/line_edit.h"
+#include "edits/multi_line_edit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

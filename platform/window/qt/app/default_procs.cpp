@@ -1,7 +1,7 @@
 // The default handling of messages by kind of window: what the platform's own window
 // procedures do with a message that the program's map does not take or passes on.
-#include "dialog_builder.h"
-#include "gdi_objects.h"
+#include "dialogs/dialog_builder.h"
+#include "drawing/gdi_objects.h"
 
 #include <QPushButton>
 

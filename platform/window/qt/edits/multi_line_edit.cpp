@@ -1,4 +1,4 @@
-#include "multi_line_edit.h"
+#include "edits/multi_line_edit.h"
 
 #include <QMimeData>
 

@@ -1,5 +1,5 @@
 // Fonts and brushes: the records behind their handles and the CGdiObject family.
-#include "gdi_objects.h"
+#include "drawing/gdi_objects.h"
 
 #include <QFontMetricsF>
 

@@ -1,9 +1,9 @@
 // The application object, the toolkit's start, and the process-wide services the program
 // calls: message boxes, the wait cursor and opening an address.
-#include "gdi_objects.h"
-#include "modal_stack.h"
-#include "test_support.h"
-#include "window_record.h"
+#include "app/message_box_hook.h"
+#include "app/modal_stack.h"
+#include "app/window_record.h"
+#include "drawing/gdi_objects.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,24 +25,12 @@ CWinApp*& TheApp()
     return app;
 }
 
-std::function<int(LPCSTR, LPCSTR, UINT)>& MessageBoxHook()
-{
-    static std::function<int(LPCSTR, LPCSTR, UINT)> hook;
-    return hook;
-}
-
 } // namespace
 
-void afxtest::SetMessageBoxHook(std::function<int(LPCSTR, UINT)> hook)
+MessageBoxHook& AfxMessageBoxHook()
 {
-    MessageBoxHook() = nullptr;
-    if (hook)
-        MessageBoxHook() = [hook = std::move(hook)](LPCSTR, LPCSTR lpszText, UINT nType) { return hook(lpszText, nType); };
-}
-
-void afxtest::SetTitledMessageBoxHook(std::function<int(LPCSTR, LPCSTR, UINT)> hook)
-{
-    MessageBoxHook() = std::move(hook);
+    static MessageBoxHook hook;
+    return hook;
 }
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -172,8 +159,8 @@ LPCSTR AfxGetAppName()
 // The box is titled with the application's title and owned by the innermost open dialog.
 int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
-    if (MessageBoxHook())
-        return MessageBoxHook()(AfxGetAppName(), lpszText, nType);
+    if (AfxMessageBoxHook())
+        return AfxMessageBoxHook()(AfxGetAppName(), lpszText, nType);
     const QString text = QString::fromUtf8(lpszText ? lpszText : "");
     QWidget* owner = nullptr;
     if (!AfxModalDialogs().empty() && AfxModalDialogs().back()->m_hWnd)

@@ -1,4 +1,4 @@
-#include "line_edit.h"
+#include "edits/line_edit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The dialog manager's keyboard and the edits' focus notifications.
-#include "dialog_manager.h"
+#include "dialogs/dialog_manager.h"
 
-#include "dialog_surface.h"
+#include "dialogs/dialog_surface.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

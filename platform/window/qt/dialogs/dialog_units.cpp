@@ -1,7 +1,7 @@
 // The one conversion from dialog units to pixels.
-#include "dialog_units.h"
+#include "dialogs/dialog_units.h"
 
-#include "gdi_objects.h"
+#include "drawing/gdi_objects.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 // the dialog object. Returns null when the template names nothing that can be built.
 #pragma once
 
-#include "window_record.h"
+#include "app/window_record.h"
 
 HWND AfxCreateDialog(const DialogTemplate& dialogTemplate, CWnd* pDialog, QWidget* owner);
 // The icon of a resource, as an SS_ICON static's text names it ("#128").

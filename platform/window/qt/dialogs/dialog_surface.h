@@ -3,7 +3,7 @@
 // into, and shows the layer's system menu.
 #pragma once
 
-#include "window_record.h"
+#include "app/window_record.h"
 
 #include <QWidget>
 

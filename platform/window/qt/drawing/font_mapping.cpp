@@ -1,7 +1,7 @@
 // Maps the platform's font requests onto installed fonts. The classic faces become their
 // metric-compatible Liberation counterparts, so texts measure as the program expects; the
 // program carries the faces it uses, so they are there even where none is installed.
-#include "gdi_objects.h"
+#include "drawing/gdi_objects.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

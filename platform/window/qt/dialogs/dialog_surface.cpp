@@ -1,5 +1,5 @@
 // The dialog's own window: paint, mouse and close events in, messages out.
-#include "dialog_surface.h"
+#include "dialogs/dialog_surface.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

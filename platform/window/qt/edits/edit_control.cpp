@@ -1,8 +1,8 @@
 // Edit controls for the program: the window text is exactly what was set or typed, and
 // selection positions are those of that text, in bytes, a "\r\n" counting two. For the user they
 // stay ordinary text fields with their own selection, clipboard and undo.
-#include "edit_text.h"
-#include "window_record.h"
+#include "edits/edit_text.h"
+#include "app/window_record.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

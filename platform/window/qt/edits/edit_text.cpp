@@ -1,8 +1,8 @@
 // Line breaks and positions between the program's UTF-8 texts and the toolkit's.
-#include "edit_text.h"
+#include "edits/edit_text.h"
 
 #include "code_page.h"
-#include "window_record.h"
+#include "app/window_record.h"
 
 #include <algorithm>
 
