@@ -1,5 +1,5 @@
 #include "probe_dialog.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // message boxes and the desktop's browser.
 #include "test_support.h"
 
-#include "app/message_box_hook.h"
-#include "app/modal_stack.h"
-#include "app/url_catcher.h"
+#include "core/message_box_hook.h"
+#include "core/modal_stack.h"
+#include "core/url_catcher.h"
 #include "dialogs/dialog_surface.h"
 #include "drawing/gdi_objects.h"
 

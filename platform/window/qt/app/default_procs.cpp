@@ -1,7 +1,7 @@
 // The default handling of messages by kind of window: what the platform's own window
 // procedures do with a message that the program's map does not take or passes on.
-#include "dialogs/dialog_builder.h"
 #include "drawing/gdi_objects.h"
+#include "drawing/icons.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 // The application object, the toolkit's start, and the process-wide services the program
 // calls: message boxes, the wait cursor and opening an address.
-#include "app/message_box_hook.h"
-#include "app/modal_stack.h"
-#include "app/window_record.h"
+#include "core/message_box_hook.h"
+#include "core/modal_stack.h"
+#include "core/window_record.h"
 #include "drawing/gdi_objects.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // CDialog: the modal run of a dialog made from its template.
 #include "dialogs/dialog_builder.h"
-#include "app/modal_stack.h"
-#include "app/resource_lookup.h"
+#include "core/modal_stack.h"
+#include "core/resource_lookup.h"
 
 #include <QEventLoop>
 

@@ -2,12 +2,13 @@
 // the matching Qt widget at its converted rectangle, and Tab order follows template order.
 #include "dialogs/dialog_builder.h"
 
-#include "dialogs/dialog_units.h"
 #include "dialogs/dialog_manager.h"
 #include "dialogs/dialog_surface.h"
+#include "dialogs/dialog_units.h"
 #include "dialogs/owner_draw_button.h"
-#include "edits/edit_text.h"
 #include "drawing/gdi_objects.h"
+#include "drawing/icons.h"
+#include "edits/edit_text.h"
 #include "edits/line_edit.h"
 #include "edits/multi_line_edit.h"
 

@@ -5,7 +5,7 @@
 // that Tab moves into, and hides the selection of an edit without the focus.
 #pragma once
 
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QObject>
 

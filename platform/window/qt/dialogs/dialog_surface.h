@@ -3,7 +3,7 @@
 // into, and shows the layer's system menu.
 #pragma once
 
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QWidget>
 

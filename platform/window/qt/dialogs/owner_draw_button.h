@@ -2,7 +2,7 @@
 // of the button's size, with the pressed, focus and disabled states in the record.
 #pragma once
 
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QAbstractButton>
 

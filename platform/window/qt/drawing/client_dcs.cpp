@@ -1,6 +1,6 @@
 // Device contexts on a window's client area: both draw into the window's backing image.
 #include "drawing/gdi_objects.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // that call only, so several contexts on one window never hold the image at once; a
 // context that draws on a window's image shows the change once it is released.
 #include "drawing/gdi_objects.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,9 @@
 // Icons from the program's resources: loaded once per id and shared, never destroyed,
 // as the platform's shared icons are.
-#include "dialogs/dialog_builder.h"
+#include "drawing/icons.h"
+
+#include "core/resource_lookup.h"
 #include "drawing/gdi_objects.h"
-#include "app/resource_lookup.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // selection positions are those of that text, in bytes, a "\r\n" counting two. For the user they
 // stay ordinary text fields with their own selection, clipboard and undo.
 #include "edits/edit_text.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

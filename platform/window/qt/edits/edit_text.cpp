@@ -2,7 +2,7 @@
 #include "edits/edit_text.h"
 
 #include "code_page.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Window texts: a dialog's title, a control's caption, an edit's contents. An edit's text
 // is exactly what was set or typed; a multi-line edit's line breaks are "\r\n".
 #include "edits/edit_text.h"
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // CWnd and the message dispatch: a message goes to the object bound to the window, whose
 // message map chain is searched; what no entry takes goes to the window's default handling.
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QApplication>
 #include <QGuiApplication>

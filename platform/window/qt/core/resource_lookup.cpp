@@ -1,5 +1,5 @@
 // The program's resources as the layer finds them: by id, in the installed module.
-#include "app/resource_lookup.h"
+#include "core/resource_lookup.h"
 
 #include "cstring.h"
 

@@ -1,6 +1,6 @@
 // The window records: lookup from widgets, children by id, the backing image, and the
 // texts that cross between the program and the toolkit.
-#include "app/window_record.h"
+#include "core/window_record.h"
 
 #include <QHash>
 
