@@ -2,10 +2,9 @@
 // procedures do with a message that the program's map does not take or passes on.
 #include "drawing/gdi_objects.h"
 #include "drawing/icons.h"
+#include "edits/edit_control.h"
 
 #include <QPushButton>
-
-LRESULT AfxEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Edit controls for the program: the window text is exactly what was set or typed, and
 // selection positions are those of that text, in bytes, a "\r\n" counting two. For the user they
 // stay ordinary text fields with their own selection, clipboard and undo.
-#include "edits/edit_text.h"
+#include "edits/edit_control.h"
+
 #include "core/window_record.h"
+#include "edits/edit_text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
