@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsBlank(char ch)
-{
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
 // Searches are multibyte-aware: a match must start and end between whole characters, so
 // a byte pattern never matches part of a character.
 bool IsWholeMatch(std::string_view text, size_t pos, size_t length)
@@ -182,14 +177,14 @@ CString& CString::Trim()
 
 CString& CString::TrimLeft()
 {
-    auto first = std::find_if_not(m_str.begin(), m_str.end(), IsBlank);
+    auto first = std::find_if_not(m_str.begin(), m_str.end(), crt::IsBlank);
     m_str.erase(m_str.begin(), first);
     return *this;
 }
 
 CString& CString::TrimRight()
 {
-    while (!m_str.empty() && IsBlank(m_str.back()))
+    while (!m_str.empty() && crt::IsBlank(m_str.back()))
         m_str.pop_back();
     return *this;
 }

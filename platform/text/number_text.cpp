@@ -12,12 +12,12 @@
 
 namespace crt {
 
-namespace {
-
 bool IsBlank(char ch)
 {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
+
+namespace {
 
 bool IsDigit(char ch)
 {

@@ -11,6 +11,10 @@
 
 namespace crt {
 
+// The runtime's white space, whatever the locale: " " and "\t" to "\r". atoi and atof
+// skip it before a number; trimming a string removes it.
+bool IsBlank(char ch);
+
 // Blanks, one sign, decimal digits; clamps to the 32-bit range instead of wrapping.
 int atoi(const char* psz);
 
