@@ -40,7 +40,7 @@ void ExpectSameDouble(double actual, double expected, const char* text)
 
 } // namespace
 
-TEST(NumberTextTest, AtoiReadsSignAndDigitsAndClamps)
+TEST(NumberReadingWritingTest, AtoiReadsSignAndDigitsAndClamps)
 {
     struct Row {
         const char* text;
@@ -72,7 +72,7 @@ TEST(NumberTextTest, AtoiReadsSignAndDigitsAndClamps)
         EXPECT_EQ(crt::atoi(row.text), row.expected) << '"' << row.text << '"';
 }
 
-TEST(NumberTextTest, AtofReadsTheLongestNumberPrefix)
+TEST(NumberReadingWritingTest, AtofReadsTheLongestNumberPrefix)
 {
     struct Row {
         const char* text;
@@ -117,7 +117,7 @@ TEST(NumberTextTest, AtofReadsTheLongestNumberPrefix)
         ExpectSameDouble(crt::atof(row.text), row.expected, row.text);
 }
 
-TEST(NumberTextTest, AtofReadsVeryLongDigitStrings)
+TEST(NumberReadingWritingTest, AtofReadsVeryLongDigitStrings)
 {
     const std::string ones(5000, '1');
     EXPECT_EQ(crt::atof(("0." + ones).c_str()), 0.11111111111111111);
@@ -125,7 +125,7 @@ TEST(NumberTextTest, AtofReadsVeryLongDigitStrings)
     EXPECT_EQ(crt::atof(("0." + std::string(5000, '0') + "1e5001").c_str()), 1.0);
 }
 
-TEST(NumberTextTest, GeneralFormWritesSixSignificantDigits)
+TEST(NumberReadingWritingTest, GeneralFormWritesSixSignificantDigits)
 {
     struct Row {
         double value;
@@ -157,7 +157,7 @@ TEST(NumberTextTest, GeneralFormWritesSixSignificantDigits)
         EXPECT_EQ(Formatted("%g", row.value), row.expected) << row.value;
 }
 
-TEST(NumberTextTest, FixedFormWritesSixDecimals)
+TEST(NumberReadingWritingTest, FixedFormWritesSixDecimals)
 {
     struct Row {
         double value;
@@ -179,7 +179,7 @@ TEST(NumberTextTest, FixedFormWritesSixDecimals)
         EXPECT_EQ(Formatted("%f", row.value), row.expected) << row.value;
 }
 
-TEST(NumberTextTest, FixedFormWritesZerosBeyondTheSeventeenthDigit)
+TEST(NumberReadingWritingTest, FixedFormWritesZerosBeyondTheSeventeenthDigit)
 {
     // 1e300 is exactly 1.00000000000000005250476...e300, whose 17 digits end in 1.
     EXPECT_EQ(Formatted("%f", 1e300), "10000000000000001" + std::string(284, '0') + ".000000");
@@ -190,7 +190,7 @@ TEST(NumberTextTest, FixedFormWritesZerosBeyondTheSeventeenthDigit)
 
 // The 17-digit text is rounded half away from zero, so ties and near-ties go up where
 // rounding the exact binary value half to even would go down.
-TEST(NumberTextTest, RoundsTheSeventeenDigitTextHalfAwayFromZero)
+TEST(NumberReadingWritingTest, RoundsTheSeventeenDigitTextHalfAwayFromZero)
 {
     struct Row {
         const char* format;
@@ -214,7 +214,7 @@ TEST(NumberTextTest, RoundsTheSeventeenDigitTextHalfAwayFromZero)
         EXPECT_EQ(Formatted(row.format, row.value), row.expected) << row.format << " " << row.value;
 }
 
-TEST(NumberTextTest, InfiniteAndUndefinedValuesHaveFixedTexts)
+TEST(NumberReadingWritingTest, InfiniteAndUndefinedValuesHaveFixedTexts)
 {
     const double indefinite = InvalidOperationResult();
     const double positiveQuiet = std::bit_cast<double>(uint64_t{0x7FF8'0000'0000'0000});
@@ -241,7 +241,7 @@ TEST(NumberTextTest, InfiniteAndUndefinedValuesHaveFixedTexts)
     EXPECT_EQ(crt::atof(Formatted("%g", indefinite).c_str()), -1.0);
 }
 
-TEST(NumberTextTest, FormatWritesTextIntegersAndCharacters)
+TEST(NumberReadingWritingTest, FormatWritesTextIntegersAndCharacters)
 {
     CString s;
     s.Format("%d", -5);
@@ -262,7 +262,7 @@ TEST(NumberTextTest, FormatWritesTextIntegersAndCharacters)
     EXPECT_STREQ(s, "(null)=1.500000");
 }
 
-TEST(NumberTextTest, FormatCopiesOtherConversionsAsTheyStand)
+TEST(NumberReadingWritingTest, FormatCopiesOtherConversionsAsTheyStand)
 {
     CString s;
     s.Format("%x %5d %", 7);  // reads no argument
@@ -272,7 +272,7 @@ TEST(NumberTextTest, FormatCopiesOtherConversionsAsTheyStand)
 }
 
 // Texts must not follow the process locale: a comma decimal locale changes nothing.
-TEST(NumberTextTest, ReadingAndWritingIgnoreTheProcessLocale)
+TEST(NumberReadingWritingTest, ReadingAndWritingIgnoreTheProcessLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
