@@ -19,32 +19,48 @@ public:
     CEdit m_editExpression;
     HICON m_hIcon;
 
+    // --- Enter handling and variable definitions (enter_handling.cpp) -----------------
     BOOL SubstituteVariables(CString strDefinitions, CString* pExpression);
+
+    // --- Key input (key_input.cpp) ----------------------------------------------------
     void InsertKeyText(CEdit* pEdit, const CString& strKey, BOOL bCaretInParentheses);
 
 protected:
+    // --- Set-up, system menu and focus tracking (brimlox_dlg.cpp) ---------------------
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-
     void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnPaint();
     HCURSOR OnQueryDragIcon();
-    void OnMouseMove(UINT nFlags, CPoint point);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    void OnBnClickedEnter();
     void OnEnSetfocusExpression();
     void OnEnKillfocusEdit();
     void OnEnSetfocusVariables();
-    void OnBnClickedOnlineHelp();
-    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+    // --- Painting (painting.cpp) ------------------------------------------------------
+    void OnPaint();
+
+    // --- Key input (key_input.cpp) ----------------------------------------------------
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+
+    // --- Enter handling and variable definitions (enter_handling.cpp) -----------------
+    void OnBnClickedEnter();
     void OnBnClickedDefault();
+
+    // --- Web page (online_help.cpp) ---------------------------------------------------
+    void OnBnClickedOnlineHelp();
+
+    // --- Owner-drawn buttons (owner_draw.cpp) -----------------------------------------
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // brimlox_dlg.cpp
     void AddAboutToSystemMenu();
     void ConfigureKeyStrips();
     void LayOutKeyStrips();
+    // key_input.cpp
     void PressHoverKeyInto(CDC* pDC, CEdit* pEdit);
+    // owner_draw.cpp
     void PaintOwnerDrawnButton(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF crFill, COLORREF crText);
 };

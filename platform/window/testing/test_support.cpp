@@ -116,6 +116,17 @@ QImage Grab(CWnd* pWnd)
     return image;
 }
 
+// A press and a release of one button at the middle of a control.
+void ClickControlWith(CWnd* pControl, Qt::MouseButton button)
+{
+    if (!pControl || !pControl->m_hWnd || !pControl->m_hWnd->widget)
+        return;
+    QWidget* widget = pControl->m_hWnd->widget;
+    const QPoint centre = widget->rect().center();
+    SendMouse(widget, QEvent::MouseButtonPress, centre, button, button);
+    SendMouse(widget, QEvent::MouseButtonRelease, centre, button, Qt::NoButton);
+}
+
 } // namespace
 
 // Waits, briefly, for the innermost modal dialog's window to become the active one, since
@@ -184,22 +195,12 @@ void Mouse(CWnd* pWnd, UINT message, CPoint point)
 
 void ClickControl(CWnd* pControl)
 {
-    if (!pControl || !pControl->m_hWnd || !pControl->m_hWnd->widget)
-        return;
-    QWidget* widget = pControl->m_hWnd->widget;
-    const QPoint centre = widget->rect().center();
-    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    ClickControlWith(pControl, Qt::LeftButton);
 }
 
 void MiddleClickControl(CWnd* pControl)
 {
-    if (!pControl || !pControl->m_hWnd || !pControl->m_hWnd->widget)
-        return;
-    QWidget* widget = pControl->m_hWnd->widget;
-    const QPoint centre = widget->rect().center();
-    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::MiddleButton, Qt::MiddleButton);
-    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::MiddleButton, Qt::NoButton);
+    ClickControlWith(pControl, Qt::MiddleButton);
 }
 
 void SetClipboardText(LPCSTR text)
