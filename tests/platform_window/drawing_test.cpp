@@ -146,3 +146,22 @@ TEST(AboutBoxTest, OpensOverTheMainDialogAndEnterPressesOk)
         EXPECT_EQ(afxtest::ActiveModal(), &dlg);
     });
 }
+
+// The About template has no minimise box; the main one has.
+TEST(AboutBoxTest, StaysUpWhenTheWindowManagerMinimisesIt)
+{
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        CDialog about(IDD_ABOUTBOX);
+        afxtest::RunWhenIdle([&] {
+            afxtest::MinimizeFromTheWindowManager(&about);
+            afxtest::RunWhenIdle([&] {
+                EXPECT_FALSE(about.IsIconic());
+                about.EndDialog(IDOK);
+            });
+        });
+        about.DoModal();
+        afxtest::MinimizeFromTheWindowManager(&dlg);
+        EXPECT_TRUE(dlg.IsIconic());
+    });
+}

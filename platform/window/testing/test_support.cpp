@@ -289,6 +289,12 @@ BOOL IsSystemMenuOpen(CWnd* pWnd)
     return static_cast<DialogSurface*>(pWnd->m_hWnd->widget.data())->IsSystemMenuOpen();
 }
 
+void MinimizeFromTheWindowManager(CWnd* pWnd)
+{
+    if (pWnd && pWnd->m_hWnd && pWnd->m_hWnd->widget)
+        pWnd->m_hWnd->widget->setWindowState(Qt::WindowMinimized);
+}
+
 } // namespace afxtest
 
 // Fontconfig keeps its font cache until the process ends, which the leak checker of the

@@ -74,5 +74,7 @@ void SetTitledMessageBoxHook(std::function<int(LPCSTR lpszTitle, LPCSTR lpszText
 void SetOpenUrlHook(std::function<void(LPCSTR lpszUrl)> hook);
 // Whether the window's system menu is showing now.
 BOOL IsSystemMenuOpen(CWnd* pWnd);
+// Minimises a window from outside the program, as a window manager's own button would.
+void MinimizeFromTheWindowManager(CWnd* pWnd);
 
 } // namespace afxtest

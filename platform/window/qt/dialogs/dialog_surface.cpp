@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +50,10 @@ void DialogSurface::resizeEvent(QResizeEvent*)
 
 void DialogSurface::changeEvent(QEvent* event)
 {
+    // A window without a minimise box cannot be minimised on the platform, even when the
+    // window manager offers it; some also take the owner down with an owned dialog.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !(m_hWnd->style & WS_MINIMIZEBOX))
+        QTimer::singleShot(0, this, &QWidget::showNormal);
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
         m_hWnd->needsPaint = true;
         update();
