@@ -85,12 +85,18 @@ expect_line "$(printf 'a=5\nb=7')"
 xdotool key shift+Tab
 xdotool key --clearmodifiers ctrl+a BackSpace
 
-# Characters beyond Latin-1 survive typing and evaluation.
+# Characters beyond Latin-1 survive editing and evaluation. They come in through the
+# clipboard: xdotool types such characters by remapping a key for a moment, which races
+# with the program reading the key.
+paste_text() {
+  printf '%s' "$1" | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+v
+}
 line_starts_with() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
   case "$(xclip -o -selection clipboard 2>/dev/null)" in "$1"*) return 0 ;; *) return 1 ;; esac
 }
-xdotool type --delay 40 '2×3+€'
+paste_text '2×3+€'
 xdotool key Return
 wait_for 10 line_starts_with "2×3+€ = " || fail "the typed characters changed: '$(xclip -o -selection clipboard 2>/dev/null)'"
 echo "ok: $(xclip -o -selection clipboard)"
@@ -115,7 +121,7 @@ click_key() {
 
 # A key click at the start of a line that holds characters beyond Latin-1 keeps them.
 xdotool key --clearmodifiers ctrl+a BackSpace
-xdotool type --delay 40 '5+日本'
+paste_text '5+日本'
 xdotool key Home
 click_key 0
 expect_line "15+日本"
