@@ -86,6 +86,7 @@ TEST(ArithmeticRulesTest, IntegersThatDoNotFitThirtyTwoBits)
         {"3000000000-3000000000", "0.000000"},       // a term beyond 32 bits makes the sum real
         {"-3000000000", "-3000000000.000000"},
         {"3000000000/2", "1500000000.000000"},
+        {"3000000000/0", "Attempt to devide by technical zerro."},  // a real quotient
         {"3000000000*0", "0"},                        // the real product 0 is written "0"
         {"99999999999999999999", "100000000000000000000.000000"},
         {"2^30", "1073741824"},
