@@ -1,5 +1,6 @@
 // Timings of whole evaluations: everyday expressions (built-in function calls among them),
-// the deepest nesting the pass limit allows, a long flat text, and powers with the largest exponent.
+// the deepest nesting the pass limit allows, long flat texts, and powers with the largest
+// exponent. The long sum and the chain of long powers should each take under 50 ms.
 #include "evaluator.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,19 @@ void LongFlatText(benchmark::State& state)
 }
 BENCHMARK(LongFlatText)->Unit(benchmark::kMillisecond);
 
+// About 300 KB of ones joined by "+": every term is added, in one scan.
+void LongSum(benchmark::State& state)
+{
+    std::string text = "1";
+    while (text.size() < 300 * 1024)
+        text += "+1";
+    CEvaluator evaluator;
+    CString expression = text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+}
+BENCHMARK(LongSum)->Unit(benchmark::kMillisecond);
+
 void LargestExponent(benchmark::State& state, const char* pszExpression)
 {
     CEvaluator evaluator;
@@ -57,5 +71,18 @@ void LargestExponent(benchmark::State& state, const char* pszExpression)
 }
 BENCHMARK_CAPTURE(LargestExponent, IntegerBase, "2^2147483647")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargestExponent, RealBaseOne, "1.0^2147483647")->Unit(benchmark::kMillisecond);
+
+// Ten powers whose loops would each run 2147483647 divisions without a test firing.
+void ChainOfLongPowers(benchmark::State& state)
+{
+    std::string text = "0.9999999999999999^-2147483648";
+    for (int i = 1; i < 10; ++i)
+        text += "*0.9999999999999999^-2147483648";
+    CEvaluator evaluator;
+    CString expression = text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+}
+BENCHMARK(ChainOfLongPowers)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -74,6 +74,10 @@ BOOL CEvaluator::ReduceInnermostBracketOn(CFlatText& text)
     int nClose = text.FindInRest(szClose);
     if (nClose < 0) {
         CString strFlat = text.Text();
+        if (strFlat.Find(m_opChars.open) >= 0) {
+            ReportError(messages::kNoCloseBracket);
+            return FALSE;
+        }
         EvaluateFlat(&strFlat);
         text = CFlatText(strFlat);
         return FALSE;

@@ -5,11 +5,28 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // More exponent signs than this before the first operator sign and the search gives up.
 constexpr int kMaxSkippedExponentSigns = 10000;
+
+// The value that atoi reads, without its clamping to 32 bits. Digits stop being read once
+// the value lies beyond that range, so no length of text can overflow it.
+std::int64_t UnclampedIntegerValue(const char* p)
+{
+    constexpr std::int64_t kBeyondRange = std::int64_t{1} << 32;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    bool bNegative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+    std::int64_t nValue = 0;
+    for (; *p >= '0' && *p <= '9' && nValue <= kBeyondRange; ++p)
+        nValue = nValue * 10 + (*p - '0');
+    return bNegative ? -nValue : nValue;
+}
 
 } // namespace
 
@@ -107,6 +124,37 @@ BOOL CEvaluator::IsProductOperator(char ch) const
     return ch == m_opChars.times || ch == m_opChars.divide;
 }
 
+BOOL CEvaluator::IsIntegerOperand(const CString& strText)
+{
+    return IsIntegerLiteral(strText) && FitsIntegerRange(UnclampedIntegerValue(strText));
+}
+
+BOOL CEvaluator::FitsIntegerRange(std::int64_t nValue) const
+{
+    return nValue >= std::numeric_limits<int>::min() && nValue <= std::numeric_limits<int>::max();
+}
+
+// The end of the term that starts at nStart: the first operator sign after its first
+// character, or the end of the text. It ends where FindBinaryPlus and FindBinaryMinus
+// would end it on the text from nStart on, in one scan: a sign is not found once more
+// exponent signs of its own kind than those searches pass over stand before it.
+int CEvaluator::FindTermEnd(const CString& strText, int nStart) const
+{
+    int nSkippedPlus = 0;
+    int nSkippedMinus = 0;
+    for (int i = nStart + 1; i < strText.GetLength(); ++i) {
+        char ch = strText[i];
+        if (ch != m_opChars.plus && ch != m_opChars.minus)
+            continue;
+        int& nSkipped = ch == m_opChars.plus ? nSkippedPlus : nSkippedMinus;
+        if (IsExponentMark(strText[i - 1]))
+            ++nSkipped;
+        else if (nSkipped <= kMaxSkippedExponentSigns)
+            return i;
+    }
+    return strText.GetLength();
+}
+
 CString CEvaluator::IntegerText(int nValue) const
 {
     CString strText;
@@ -122,6 +170,19 @@ CString CEvaluator::RealText(double dValue)
         return CString();
     CString strText;
     strText.Format("%g", dValue);
+    return strText;
+}
+
+// The final sum's six decimals. A value that is not 0 but would show only zeros there is
+// written with "%g" instead, so that 1e-7 keeps its value in a group or an argument.
+CString CEvaluator::RealSumText(double dValue)
+{
+    if (!IsWritableValue(dValue))
+        return CString();
+    CString strText;
+    strText.Format("%f", dValue);
+    if (dValue != 0 && strText.FindOneOf("123456789") < 0)
+        return RealText(dValue);
     return strText;
 }
 

@@ -7,6 +7,8 @@
 #include "cstring.h"
 #include "platform_types.h"
 
+#include <cstdint>
+
 class CFlatText;
 
 class CEvaluator {
@@ -33,6 +35,9 @@ public:
 
     // --- Products, quotients, sums and powers -----------------------------------------
     void EvaluateFlat(CString* pText);
+    // A run of signs right after "*", "/" or "^" becomes the one sign it amounts to, so
+    // '2*--3' reads as '2*+3'.
+    void FoldOperandSigns(CString* pText);
     BOOL MulDivStep(CString* pText);
     CString Sum(CString strText);
     CString PopTerm(CString* pText);
@@ -138,8 +143,13 @@ private:
     int FindOperatorSign(const CString& strText, char chSign) const;
     BOOL IsExponentMark(char ch) const;
     BOOL IsProductOperator(char ch) const;
+    // An integer text whose value fits in 32 bits; any other text is computed as a real.
+    BOOL IsIntegerOperand(const CString& strText);
+    BOOL FitsIntegerRange(std::int64_t nValue) const;
+    int FindTermEnd(const CString& strText, int nStart) const;
     CString IntegerText(int nValue) const;
     CString RealText(double dValue);
+    CString RealSumText(double dValue);
     // FALSE, with the error set, for an infinite or undefined value.
     BOOL IsWritableValue(double dValue);
     void ReportError(LPCSTR pszMessage);
@@ -155,10 +165,11 @@ private:
     int FindPowerExponentEnd(const CFlatText& text, int nPower) const;
 
     // The power of two number texts, by the kind of base and exponent.
-    CString IntegerPower(int nBase, int nExponent) const;
+    BOOL ExactIntegerPower(int nBase, int nExponent, int* pnResult) const;
     CString RepeatedProduct(double dBase, int nExponent);
     CString RepeatedQuotient(double dBase, int nExponent);
     CString RepeatPowerStep(double dValue, double dBase, std::uint32_t nSteps, bool bDivide);
+    CString LongLoopPower(double dBase, std::int64_t nExponent);
     CString RealExponentPower(double dBase, double dExponent);
 };
 

@@ -10,8 +10,15 @@
 #include <cstdint>
 #include <limits>
 
-// Dividing by a zero base must give the infinity text ('0^-1' is '1.#INF').
+// Dividing by a zero base must give an infinity, which fails as too large ('0^-1').
 static_assert(std::numeric_limits<double>::is_iec559);
+
+namespace {
+
+// A loop of this many steps or more is not run: its end is computed with pow.
+constexpr std::uint32_t kLongPowerLoop = 100000;
+
+} // namespace
 
 int CEvaluator::PowerStep(CString* pText)
 {
@@ -79,12 +86,13 @@ CString CEvaluator::Power(CString strBase, CString strExponent)
     if (IsZeroLiteral(strExponent))
         return "1.0";
     double dBase = crt::atof(strBase);
-    if (!IsIntegerLiteral(strExponent))
+    if (!IsIntegerOperand(strExponent))
         return RealExponentPower(dBase, crt::atof(strExponent));
     int nExponent = crt::atoi(strExponent);
     if (nExponent >= 1) {
-        if (IsIntegerLiteral(strBase))
-            return IntegerPower(crt::atoi(strBase), nExponent);
+        int nResult = 0;
+        if (IsIntegerOperand(strBase) && ExactIntegerPower(crt::atoi(strBase), nExponent, &nResult))
+            return IntegerText(nResult);
         return RepeatedProduct(dBase, nExponent);
     }
     // An integer exponent of value 0 other than "0": "00", "-0", or the empty one of "2^".
@@ -93,18 +101,22 @@ CString CEvaluator::Power(CString strBase, CString strExponent)
     return RepeatedQuotient(dBase, nExponent);
 }
 
-// The low 32 bits of the repeated product, found by squaring: the same bits, at once even
-// for the exponent 2147483647.
-CString CEvaluator::IntegerPower(int nBase, int nExponent) const
+// FALSE when the power does not fit in 32 bits. A base other than 0, 1 and -1 leaves the
+// range within 32 multiplications, and every product of the loop is exact in 64 bits.
+BOOL CEvaluator::ExactIntegerPower(int nBase, int nExponent, int* pnResult) const
 {
-    std::uint32_t nResult = 1;
-    std::uint32_t nSquare = static_cast<std::uint32_t>(nBase);
-    for (std::uint32_t nBits = static_cast<std::uint32_t>(nExponent); nBits != 0; nBits >>= 1) {
-        if (nBits & 1)
-            nResult *= nSquare;
-        nSquare *= nSquare;
+    if (nBase >= -1 && nBase <= 1) {
+        *pnResult = nBase == -1 && nExponent % 2 == 0 ? 1 : nBase;
+        return TRUE;
     }
-    return IntegerText(static_cast<int>(nResult));
+    std::int64_t nValue = nBase;
+    for (int i = 1; i < nExponent; ++i) {
+        nValue *= nBase;
+        if (!FitsIntegerRange(nValue))
+            return FALSE;
+    }
+    *pnResult = static_cast<int>(nValue);
+    return TRUE;
 }
 
 // Multiplied step by step, because each product is rounded and the tests watch every one.
@@ -113,7 +125,10 @@ CString CEvaluator::RepeatedProduct(double dBase, int nExponent)
     // Every running value of 1 or -1 is exactly 1 or -1, and passes both tests.
     if (dBase == 1.0 || dBase == -1.0)
         return RealText(dBase < 0 && nExponent % 2 != 0 ? -1.0 : 1.0);
-    return RepeatPowerStep(dBase, dBase, static_cast<std::uint32_t>(nExponent) - 1, false);
+    std::uint32_t nSteps = static_cast<std::uint32_t>(nExponent) - 1;
+    if (nSteps >= kLongPowerLoop)
+        return LongLoopPower(dBase, nExponent);
+    return RepeatPowerStep(dBase, dBase, nSteps, false);
 }
 
 CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
@@ -122,6 +137,8 @@ CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
     std::uint32_t nDivisions = static_cast<std::uint32_t>(-static_cast<std::int64_t>(nExponent) - 1);
     if (dBase == 1.0 || dBase == -1.0)
         return RealText(dBase < 0 && nDivisions % 2 == 0 ? -1.0 : 1.0);
+    if (nDivisions >= kLongPowerLoop)
+        return LongLoopPower(dBase, nExponent);
     return RepeatPowerStep(1.0 / dBase, dBase, nDivisions, true);
 }
 
@@ -139,6 +156,29 @@ CString CEvaluator::RepeatPowerStep(double dValue, double dBase, std::uint32_t n
             return "0";
     }
     return RealText(dValue);
+}
+
+// What the loop of RepeatPowerStep ends in, without running it. Its tested values are
+// b^2 ... b^n (b^-2 ... b^-n when it divides), whose magnitudes grow or shrink steadily,
+// so only one test can fire, and the extreme value decides whether it does: the largest
+// positive value when they grow (for a negative base, the last even power), the last
+// magnitude when they shrink.
+CString CEvaluator::LongLoopPower(double dBase, std::int64_t nExponent)
+{
+    std::int64_t nSign = nExponent < 0 ? -1 : 1;
+    bool bGrowing = (std::fabs(dBase) > 1.0) == (nSign > 0);
+    double dLast = std::pow(dBase, static_cast<double>(nExponent));
+    if (bGrowing) {
+        bool bLastIsLargest = dBase > 0 || nExponent % 2 == 0;
+        double dLargest = bLastIsLargest ? dLast : std::pow(dBase, static_cast<double>(nExponent - nSign));
+        if (dLargest > m_dHuge) {
+            ReportError(messages::kTooLargeNumber);
+            return "";
+        }
+    } else if (std::fabs(dLast) < m_dTiny) {
+        return "0";
+    }
+    return RealText(dLast);
 }
 
 // The base 0 is refused together with the negative ones: its logarithm is not finite.

@@ -49,12 +49,16 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
     BOOL bTimes = text[nOperator] == m_opChars.times;
 
     CString strResult;
-    if (IsIntegerLiteral(strLeft) && IsIntegerLiteral(strRight)) {
+    if (IsIntegerOperand(strLeft) && IsIntegerOperand(strRight)) {
         int nLeftValue = crt::atoi(strLeft);
         int nRightValue = crt::atoi(strRight);
         if (bTimes) {
-            // 32-bit two's-complement product that wraps on overflow.
-            strResult = IntegerText(static_cast<int>(static_cast<std::uint32_t>(nLeftValue) * static_cast<std::uint32_t>(nRightValue)));
+            // Exact in 64 bits; a product beyond 32 bits is the real product instead.
+            std::int64_t nProduct = std::int64_t{nLeftValue} * nRightValue;
+            if (FitsIntegerRange(nProduct))
+                strResult = IntegerText(static_cast<int>(nProduct));
+            else
+                strResult = RealText(static_cast<double>(nLeftValue) * nRightValue);
         } else if (nRightValue == 0) {
             ReportError(messages::kDivideByIntegerZero);
             return FALSE;

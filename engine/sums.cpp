@@ -3,16 +3,10 @@
 
 #include "number_text.h"
 
-#include <algorithm>
 #include <cstdint>
 
-namespace {
-
-// A sum adds this many terms; whatever follows the last of them is dropped.
-constexpr int kSumTerms = 11;
-
-} // namespace
-
+// Every term is added, in one scan of the text. An integer sum is exact: its total, or a
+// term, that does not fit in 32 bits makes it a real sum instead of wrapping.
 CString CEvaluator::Sum(CString strText)
 {
     if (strText.IsEmpty())
@@ -23,34 +17,29 @@ CString CEvaluator::Sum(CString strText)
     strText.Replace("-+", "-");
     strText.Replace("++", "+");
 
-    CString strTotal;
-    if (IsIntegerLiteral(strText)) {
-        std::uint32_t nTotal = 0; // wraps as 32-bit two's complement
-        for (int i = 0; i < kSumTerms; ++i)
-            nTotal += static_cast<std::uint32_t>(crt::atoi(PopTerm(&strText)));
-        strTotal = IntegerText(static_cast<int>(nTotal));
-    } else {
-        double dTotal = 0;
-        for (int i = 0; i < kSumTerms; ++i)
-            dTotal += crt::atof(PopTerm(&strText));
-        strTotal.Format("%f", dTotal);
+    BOOL bInteger = IsIntegerLiteral(strText);
+    // Terms fit in 32 bits and a text shorter than 2^31 holds fewer than 2^31 of them.
+    std::int64_t nTotal = 0;
+    double dTotal = 0;
+    for (int nStart = 0; nStart < strText.GetLength();) {
+        int nEnd = FindTermEnd(strText, nStart);
+        CString strTerm = strText.Mid(nStart, nEnd - nStart);
+        if (bInteger && IsIntegerOperand(strTerm))
+            nTotal += crt::atoi(strTerm);
+        else
+            bInteger = FALSE;
+        dTotal += crt::atof(strTerm);
+        nStart = nEnd;
     }
-    return strTotal;
+    if (bInteger && FitsIntegerRange(nTotal))
+        return IntegerText(static_cast<int>(nTotal));
+    return RealSumText(dTotal);
 }
 
 // The operator sign that ends the first term stays in the text as the next term's sign.
 CString CEvaluator::PopTerm(CString* pText)
 {
-    if (pText->IsEmpty())
-        return "";
-    int nPlus = FindBinaryPlus(*pText);
-    int nMinus = FindBinaryMinus(*pText);
-    if (nPlus < 0 && nMinus < 0) {
-        CString strTerm = *pText;
-        pText->Empty();
-        return strTerm;
-    }
-    int nEnd = nPlus < 0 ? nMinus : (nMinus < 0 ? nPlus : std::min(nPlus, nMinus));
+    int nEnd = FindTermEnd(*pText, 0);
     CString strTerm = pText->Left(nEnd);
     pText->Delete(0, nEnd);
     return strTerm;

@@ -42,7 +42,7 @@ TEST(DriverTest, WorkedExamples)
         {"E", "0.000000"},
         {"", "0"},
         {"()", "0"},
-        {"(2+3", "3"},        // an unclosed "(" makes its term read as 0
+        {"(2+3", "There is no ) bracket corresponding to open."},
         {"2)", "There is no ( bracket corresponding to close."},
         {"(2))", "There is no ( bracket corresponding to close."},
         {"(1)(2)", "The function name 1 is not supported"},

@@ -15,10 +15,10 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2.5^2", "6.25"},
         {"2^0.5", "1.41421"},
         {"4^0.5", "2"},
-        {"2^31", "-2147483648"},  // integer powers wrap in 32 bits
-        {"2^32", "0"},
-        {"-2^31", "-2147483648"},
-        {"10^40", "0"},
+        {"2^31", "2.14748e+009"}, // beyond 32 bits: computed as a real power
+        {"2^32", "4.29497e+009"},
+        {"-2^31", "-2147483648"},  // fits, so stays an exact integer
+        {"10^40", "1e+040"},
         {"10.0^40", "1e+040"},
         {"1e20^2", "1e+040"},     // equal to the limit passes
         {"-1e20^3", "-1e+060"},   // compared with its sign
@@ -97,7 +97,13 @@ TEST(PowersTest, FailuresLeaveTheTextUnchanged)
         {"2.0^2147483647", "Too large number"},
         {"0.5^-200", "Too large number"},
         {"0^-1", "Too large number"},      // infinite, never written into the text
+        {"-0.0^-1", "Too large number"},   // minus infinity is not written either
         {"10^400.5", "Too large number"},
+        {"10^41", "Too large number"},     // an integer power beyond 32 bits takes the real loop
+        {"2^2147483647", "Too large number"},
+        {"3^2147483647", "Too large number"},
+        {"2^3000000000", "Too large number"},  // an exponent beyond 32 bits is a real exponent
+        {"0^3000000000", "Pow of negative double"},
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;
@@ -127,8 +133,8 @@ TEST(PowersTest, FlatEvaluationKeepsEarlierPowersOfAFailedText)
     EXPECT_STREQ(evaluator.m_strError, "Too large number");
 }
 
-// Exponents at the ends of the 32-bit range answer at once where every running value is
-// known: integer bases, and the real bases 1 and -1.
+// Exponents at the ends of the 32-bit range answer at once: the bases 1 and -1 and those
+// whose integer power fits, and every other base through pow.
 TEST(PowersTest, HugeExponents)
 {
     struct Row {
@@ -137,10 +143,8 @@ TEST(PowersTest, HugeExponents)
         const char* result;
     };
     const Row rows[] = {
-        {"2", "2147483647", "0"},
-        {"3", "2147483647", "-1431655765"},  // 3^(2^31-1) mod 2^32 as a signed value
         {"-1", "2147483647", "-1"},
-        {"1", "99999999999", "1"},           // atoi clamps the exponent
+        {"1", "99999999999", "1"},           // an exponent beyond 32 bits is read as a real
         {"1.0", "2147483647", "1"},
         {"-1.0", "2147483647", "-1"},
         {"-1.0", "2147483646", "1"},
@@ -148,7 +152,10 @@ TEST(PowersTest, HugeExponents)
         {"-1", "-2147483648", "1"},
         {"-1", "-2147483647", "-1"},
         {"2", "-2147483648", "0"},
+        {"-2", "31", "-2147483648"},
         {"-1.0", "-1", "-1"},
+        {"1.00000001", "2147483647", "2.12033e+009"},
+        {"0.9999999999999999", "-2147483648", "1"},
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;

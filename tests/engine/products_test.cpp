@@ -39,9 +39,9 @@ TEST(ProductsTest, WorkedExamples)
         {"2*-3*4", "-24", "-24"},
         {"0.1*3", "0.3", "0.300000"},
         {"1000000/1", "1e+006", "1000000.000000"},
-        {"65536*65536", "0", "0"},          // wraps in 32 bits
+        {"65536*65536", "4.29497e+009", "4294970000.000000"},  // beyond 32 bits: the real product
         {"2-3-4", "2-3-4", "-5"},
-        {"1+2+3+4+5+6+7+8+9+10+11+12", "1+2+3+4+5+6+7+8+9+10+11+12", "66"},  // twelfth term dropped
+        {"1+2+3+4+5+6+7+8+9+10+11+12", "1+2+3+4+5+6+7+8+9+10+11+12", "78"},
         {"", "", "0"},
         {"5", "5", "5"},
         {"-5", "-5", "-5"},
@@ -49,7 +49,7 @@ TEST(ProductsTest, WorkedExamples)
         {"3.0", "3.0", "3.000000"},
         {"2*3.0", "6", "6"},                // "%g" wrote an integer text
         {"1e-5", "1e-5", "0.000010"},
-        {"1e-7", "1e-7", "0.000000"},
+        {"1e-7", "1e-7", "1e-007"},         // six zero decimals would lose it
         {"1e-7*1e7", "1", "1"},
         {"0.1234567*1", "0.123457", "0.123457"},
         {"2.5e8*1.0000001", "2.5e+008", "250000000.000000"},
@@ -59,7 +59,7 @@ TEST(ProductsTest, WorkedExamples)
         {"*3", "0", "0"},
         {"2**3", "0", "0"},                 // the right operand is '*3'
         {"-2147483648/-1", "2.14748e+009", "2147480000.000000"},
-        {"2147483647+1", "2147483647+1", "-2147483648"},
+        {"2147483647+1", "2147483647+1", "2147483648.000000"},
         {"1,2", "1,2", "1"},
         {"-0.0", "-0.0", "0.000000"},
         {"ten+1", "ten+1", "1.000000"},     // a name reads as 0, its "e" makes the sum real
@@ -109,7 +109,7 @@ TEST(ProductsTest, FailuresLeaveTheTextAsItStood)
     EXPECT_EQ(evaluator.m_bError, 0);
 }
 
-TEST(ProductsTest, StepCapIsSharedByPowersAndProducts)
+TEST(ProductsTest, StepCapIsSharedByPowersAndProductsAndFailsWithWorkLeft)
 {
     auto factors = [](int nCount, const char* pszOperator) {
         std::string text = "1";
@@ -117,16 +117,28 @@ TEST(ProductsTest, StepCapIsSharedByPowersAndProducts)
             text += std::string(pszOperator) + "1";
         return text;
     };
-    CEvaluator evaluator;
-    // 10002 operators: one is left, and the sum reads '1*1' as 1.
-    CString text = factors(10003, "*");
-    evaluator.EvaluateFlat(&text);
-    EXPECT_STREQ(text, "1");
-    // 10001 powers use the whole cap; the product phase then makes one step.
-    text = factors(10002, "^") + "*2*3";
-    evaluator.EvaluateFlat(&text);
-    // The product phase makes one step, '1*2*3' to '2*3', and the sum reads that as 2.
-    EXPECT_STREQ(text, "2");
+    struct Row {
+        std::string text;
+        const char* left;  // the text as the capped phase leaves it, or its value
+        int error;
+    };
+    const Row rows[] = {
+        {factors(10002, "*"), "1", 0},    // 10001 steps: the first is not counted
+        {factors(10003, "*"), "1*1", 1},  // one operator left over
+        {factors(10002, "^"), "1", 0},
+        {factors(10003, "^"), "1^1", 1},
+        // 10001 powers use the whole cap; the product phase makes one step and stops.
+        {factors(10002, "^") + "*2*3", "2*3", 1},
+        {factors(10002, "^") + "*2", "2", 0},
+    };
+    for (const Row& row : rows) {
+        CEvaluator evaluator;
+        CString text = row.text;
+        evaluator.EvaluateFlat(&text);
+        EXPECT_STREQ(text, row.left) << row.left;
+        EXPECT_EQ(evaluator.m_bError, row.error) << row.left;
+        EXPECT_STREQ(evaluator.m_strError, row.error ? "Too big or tricky expression to handle." : "") << row.left;
+    }
 }
 
 TEST(ProductsTest, FlatEvaluationStopsAtAFlagSetOnEntry)

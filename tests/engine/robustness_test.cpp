@@ -73,7 +73,7 @@ TEST(RobustnessTest, LongTextsStayBounded)
     std::string constants = "e";
     for (int i = 0; i < 5000; ++i)
         constants += "+e";
-    EXPECT_STREQ(evaluator.Evaluate(CString(constants)), "29.901100");  // eleven terms
+    EXPECT_STREQ(evaluator.Evaluate(CString(constants)), "13594.127424");  // every term
 }
 
 // The flat evaluation rewrites its text from the left without copying it at every step;
@@ -91,13 +91,15 @@ TEST(RobustnessTest, FlatEvaluationMatchesStepByStepEvaluation)
 
         CEvaluator stepwise;
         CString expected = CString(text);
+        stepwise.FoldOperandSigns(&expected);
         while (stepwise.PowerStep(&expected)) {
         }
         if (!stepwise.m_bError)
             while (stepwise.MulDivStep(&expected)) {
             }
+        CString sum = stepwise.m_bError ? CString() : stepwise.Sum(expected);
         if (!stepwise.m_bError)
-            expected = stepwise.Sum(expected);
+            expected = sum;
 
         CEvaluator flat;
         CString actual = CString(text);

@@ -63,7 +63,7 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
         {"trust(1,2,1)", "3372.860000"}, // one degree of freedom: pi*K just passes 0.9999999
         {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
         {"student(1,2147483647,2)", "0.951788"},
-        {"gauss(1e-300)", "0"},          // arrives as '0.000000'
+        {"int(gauss(1e-300))", "0"},     // a random value of size about 1e-300
         {"if(,,,)", "0"},
         {"log(,)", "Attempt to take logariphm of wrong argument."},
     };

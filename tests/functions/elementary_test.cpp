@@ -16,7 +16,7 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"pow10", "40", "1e+040"},
         {"pow10", "41", "", "Attempt to take power of 10 for too large number."},
         {"ln", "1", "0"},
-        {"ln", "0.0000004", "", kLogArgument}, // arrives as '0.000000'
+        {"ln", "0.0000004", "-14.7318"}, // arrives as '4e-007', not as 0
         {"log10", "1000", "3"},
         {"log10", "-1", "", kLogArgument},
         {"log", "8,2", "3"},
@@ -104,7 +104,7 @@ TEST(ElementaryFunctionsTest, ConditionalEvaluatesOnlyTheChosenBranch)
         {"if", "5,1,2,3", "3"},
         {"if", "5", "0"},               // the missing branch reads as 0
         {"if", "1,1/0,0,5", "5"},       // the failing branch is never evaluated
-        {"if", "0.0000001,1,2,3", "2"}, // the condition arrives as '0.000000'
+        {"if", "0.0000001,1,2,3", "3"}, // the condition keeps its value, 1e-007
         {"if", "1,1,2,2*3.5", "7"},
     };
     ExpectRows(rows);

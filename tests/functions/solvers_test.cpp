@@ -9,7 +9,7 @@ TEST(SolversTest, RootsAndRefusals)
         {"solve1", "3,1", "-0.333333"},
         {"solve1", "2,0", "-0"}, // the quotient is negated after the division
         {"solve1", "0,1", "", "Attempt to devide on too close to 0 at solve1 function."},
-        {"solve1", "0.0000001,1", "", "Attempt to devide on too close to 0 at solve1 function."},
+        {"solve1", "0.0000001,1", "-1e+007"}, // the small coefficient keeps its value
         {"solve2p", "1,-3,2", "2"},
         {"solve2m", "1,-3,2", "1"},
         {"solve2p", "1,2,1", "-1"}, // a discriminant of exactly 0 passes
