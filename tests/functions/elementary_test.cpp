@@ -47,7 +47,7 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"actan", "1", "0.785398"},
         {"actan", "-1", "2.3546"},  // shifted by 3.14, not by pi
         {"actan", "0", "1.5708"},   // 0 takes the branch of positive x
-        {"actan", "-0.0000001", "1.5708"}, // arrives as '0.000000'
+        {"actan", "-0.0000001", "1.5692"}, // a small negative keeps its sign: shifted by 3.14
         {"actan", "-2", "2.67635"},
         {"degree", "3.14159265359", "180"},
         {"rad", "180", "3.14159"},
