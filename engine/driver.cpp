@@ -101,13 +101,13 @@ BOOL CEvaluator::ReduceBracketGroupOn(CFlatText& text, const CString& strName, C
 {
     if (strName.IsEmpty()) {
         EvaluateFlat(&strInner);
-        text.Splice(nStart, nClose + 1, strInner);
+        text.ReplaceRange(nStart, nClose + 1, strInner);
         return TRUE;
     }
     CString strValue = DispatchFunction(strName, strInner);
     if (m_bError)
         return FALSE;
-    text.Splice(nStart, nClose + 1, strValue);
+    text.ReplaceRange(nStart, nClose + 1, strValue);
     return TRUE;
 }
 

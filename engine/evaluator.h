@@ -16,40 +16,48 @@ public:
     CEvaluator();
     ~CEvaluator();
 
-    // --- Number texts and scans -------------------------------------------------------
+    // --- Number texts and scans (evaluator.cpp) ---------------------------------------
     BOOL IsIntegerLiteral(CString strText);
     BOOL FollowsExponentMark(CString strText, int nIndex);
     BOOL IsZeroLiteral(CString strText);
     int FindBinaryPlus(CString strText);
     int FindBinaryMinus(CString strText);
 
-    // --- Evaluation driver ------------------------------------------------------------
+    // --- Evaluation driver (driver.cpp) -----------------------------------------------
     CString Evaluate(CString strExpression);
     void Normalize(CString* pText);
     BOOL ReduceInnermostBracket(CString* pText);
     BOOL ReduceBracketGroup(CString* pText, CString strName, CString strInner, int nStart, int nClose);
     CString GetFunctionName(CString strText, int nOpen, int* pnNameStart);
+
+    // --- Splicing and substitution (substitution.cpp) ---------------------------------
     void Splice(CString* pText, CString strValue, int nStart, int nEnd);
     CString ReplaceRepeatedly(CString strFind, CString strReplace, CString strText);
     int ReplaceWholeWord(CString* pText, CString strName, CString strValue);
 
-    // --- Products, quotients, sums and powers -----------------------------------------
+    // --- Flat evaluation (flat.cpp) ---------------------------------------------------
     void EvaluateFlat(CString* pText);
     // A run of signs right after "*", "/" or "^" becomes the one sign it amounts to, so
     // '2*--3' reads as '2*+3'.
     void FoldOperandSigns(CString* pText);
+
+    // --- Products and quotients (products.cpp) ----------------------------------------
     BOOL MulDivStep(CString* pText);
+
+    // --- Sums (sums.cpp) --------------------------------------------------------------
     CString Sum(CString strText);
     CString PopTerm(CString* pText);
+
+    // --- Powers (powers.cpp) ----------------------------------------------------------
     int PowerStep(CString* pText);
     CString Power(CString strBase, CString strExponent);
 
-    // --- Function dispatch ------------------------------------------------------------
+    // --- Function dispatch (dispatch.cpp) ---------------------------------------------
     CString DispatchFunction(CString strName, CString strArgs);
-    CString PopArgument(CString& strList);
     CString FuncPi(CString strArgs);
+    CString PopArgument(CString& strList); // arguments.cpp
 
-    // --- Built-in functions (functions/) ----------------------------------------------
+    // --- Built-in functions (functions/, a file per kind) -----------------------------
     CString FuncIf(CString strArgs);
     CString FuncExp(CString strArgs);
     CString FuncPercent(CString strArgs);
@@ -86,19 +94,19 @@ public:
     CString FuncRand(CString strArgs);
     CString FuncGauss(CString strArgs);
 
-    // Student t distribution.
+    // Student t distribution (functions/student.cpp).
     double StudentCdf(int nDof, double dT);
     double StudentCdfScaled(double dX, double dS, int nN, double dMean);
     double StudentTwoSided(double dS, int nN, double dH);
     double StudentHalfWidth(double dS, int nN, double dP);
 
-    // Random numbers from the generator state g_taus.
+    // Random numbers from the generator state g_taus (functions/random.cpp).
     double RandomSigned();
     double RandomGaussMagnitude(double dSigma);
     double RandomGauss(double dMean, double dSigma);
 
 private:
-    // Shared steps of the handlers: take the next argument off the list and evaluate it
+    // Shared steps of the handlers (functions/handler_steps.cpp): take the next argument off the list and evaluate it
     // flat (a failure inside it only sets the flag, the handler reads the text as left).
     CString TakeEvaluatedArgument(CString& strList);
     double TakeArgumentValue(CString& strList);
@@ -107,12 +115,13 @@ private:
     BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
     BOOL ListGoesOnPastCap(CString& strList, int nCount); // an argument the cap would drop
     CString RefuseArgument(LPCSTR pszMessage);
+    // functions/solvers.cpp
     CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
                            LPCSTR pszDiscriminantMessage);
 
 public:
 
-    // --- State --------------------------------------------------------------------------
+    // --- State (set up in evaluator.cpp) ----------------------------------------------
     // The characters the scans compare against, one per role.
     struct OperatorChars {
         char plus;
@@ -137,7 +146,7 @@ public:
     CString m_strNameEnd;    // ends a function name scanned backwards from its "("
 
 private:
-    // Character tests and number writing shared by the steps.
+    // Character tests and number writing shared by the steps (evaluator.cpp).
     BOOL IsExponentSign(const CString& strText, int nIndex) const;
     BOOL IsOperatorSign(char ch, char chBefore) const;
     int FindOperatorSign(const CString& strText, char chSign) const;
@@ -155,7 +164,7 @@ private:
     void ReportError(LPCSTR pszMessage);
 
     // The passes of the driver and the steps of a flat evaluation, on a text being
-    // rewritten from the left.
+    // rewritten from the left (driver.cpp, products.cpp, powers.cpp).
     BOOL ReduceInnermostBracketOn(CFlatText& text);
     BOOL ReduceBracketGroupOn(CFlatText& text, const CString& strName, CString strInner, int nStart, int nClose);
     CString GetFunctionNameOn(const CFlatText& text, int nOpen, int* pnNameStart) const;
@@ -164,7 +173,7 @@ private:
     int FindPowerBaseStart(const CFlatText& text, int nPower) const;
     int FindPowerExponentEnd(const CFlatText& text, int nPower) const;
 
-    // The power of two number texts, by the kind of base and exponent.
+    // The power of two number texts, by the kind of base and exponent (powers.cpp).
     BOOL ExactIntegerPower(int nBase, int nExponent, int* pnResult) const;
     CString RepeatedProduct(double dBase, int nExponent);
     CString RepeatedQuotient(double dBase, int nExponent);

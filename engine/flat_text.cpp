@@ -35,7 +35,7 @@ int CFlatText::FindInRest(LPCSTR pszCharSet) const
     return FrontLength() + static_cast<int>(pos - m_restStart);
 }
 
-void CFlatText::Splice(int nStart, int nEnd, const CString& strValue)
+void CFlatText::ReplaceRange(int nStart, int nEnd, const CString& strValue)
 {
     size_t nNewRestStart = m_restStart + static_cast<size_t>(nEnd - FrontLength());
     if (nStart >= FrontLength())

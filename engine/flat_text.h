@@ -23,7 +23,7 @@ public:
 
     // Replaces the characters from nStart up to nEnd (excluded) by the value. nEnd lies
     // past the front, since a step always ends after the character that it found.
-    void Splice(int nStart, int nEnd, const CString& strValue);
+    void ReplaceRange(int nStart, int nEnd, const CString& strValue);
 
     CString Text() const;
 

@@ -43,7 +43,7 @@ int CEvaluator::PowerStepOn(CFlatText& text)
     // The flag, not the result, decides: a flag set before the call also leaves the text.
     if (m_bError)
         return 0;
-    text.Splice(nBase, nEnd, strResult);
+    text.ReplaceRange(nBase, nEnd, strResult);
     return 1;
 }
 

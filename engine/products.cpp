@@ -80,6 +80,6 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
     }
     if (m_bError)
         return FALSE;
-    text.Splice(nLeft, nRight, strResult);
+    text.ReplaceRange(nLeft, nRight, strResult);
     return TRUE;
 }
