@@ -22,7 +22,7 @@ CRect ControlRect(CWnd* pDialog, int nID)
 
 } // namespace
 
-TEST(DialogTest, MainTemplateGivesTheClientAreaTheKeyStripsNeed)
+TEST(PlatformDialogTest, MainTemplateGivesTheClientAreaTheKeyStripsNeed)
 {
     ProbeDialog dlg;
     dlg.RunWith([&] {
@@ -34,7 +34,7 @@ TEST(DialogTest, MainTemplateGivesTheClientAreaTheKeyStripsNeed)
     });
 }
 
-TEST(DialogTest, EnterPressesTheDefaultButtonFromBothEdits)
+TEST(PlatformDialogTest, EnterPressesTheDefaultButtonFromBothEdits)
 {
     ProbeDialog dlg;
     dlg.RunWith([&] {
@@ -50,7 +50,7 @@ TEST(DialogTest, EnterPressesTheDefaultButtonFromBothEdits)
     });
 }
 
-TEST(DialogTest, EnterAndSpaceOnAFocusedButtonPressThatButton)
+TEST(PlatformDialogTest, EnterAndSpaceOnAFocusedButtonPressThatButton)
 {
     struct Row {
         int nButton;
@@ -76,7 +76,7 @@ TEST(DialogTest, EnterAndSpaceOnAFocusedButtonPressThatButton)
     });
 }
 
-TEST(DialogTest, EscCloseAndAltF4EndTheDialogWithCancel)
+TEST(PlatformDialogTest, EscCloseAndAltF4EndTheDialogWithCancel)
 {
     const std::function<void(ProbeDialog&)> closers[] = {
         [](ProbeDialog&) { PressKey(afxtest::VK_ESCAPE); },
@@ -91,7 +91,7 @@ TEST(DialogTest, EscCloseAndAltF4EndTheDialogWithCancel)
     }
 }
 
-TEST(DialogTest, TabFollowsTemplateOrderAndSkipsHiddenAndDisabledControls)
+TEST(PlatformDialogTest, TabFollowsTemplateOrderAndSkipsHiddenAndDisabledControls)
 {
     ProbeDialog dlg;
     dlg.RunWith([&] {
@@ -111,7 +111,7 @@ TEST(DialogTest, TabFollowsTemplateOrderAndSkipsHiddenAndDisabledControls)
     });
 }
 
-TEST(DialogTest, EditFocusNotificationsReachTheDialog)
+TEST(PlatformDialogTest, EditFocusNotificationsReachTheDialog)
 {
     ProbeDialog dlg;
     dlg.RunWith([&] {
@@ -121,7 +121,7 @@ TEST(DialogTest, EditFocusNotificationsReachTheDialog)
     });
 }
 
-TEST(DialogTest, ExceptionInAHandlerIsReportedAndTheDialogGoesOn)
+TEST(PlatformDialogTest, ExceptionInAHandlerIsReportedAndTheDialogGoesOn)
 {
     std::vector<std::string> boxes;
     afxtest::SetMessageBoxHook([&](LPCSTR text, UINT) {
@@ -153,7 +153,7 @@ END_MESSAGE_MAP()
 
 } // namespace
 
-TEST(DialogTest, HelpKeyReportsThatHelpCannotStart)
+TEST(PlatformDialogTest, HelpKeyReportsThatHelpCannotStart)
 {
     std::vector<std::string> boxes;
     afxtest::SetMessageBoxHook([&](LPCSTR text, UINT) {
