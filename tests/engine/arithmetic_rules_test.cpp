@@ -23,11 +23,14 @@ void ExpectEvaluations(std::span<const EvaluationRow> rows)
         EXPECT_STREQ(evaluator.Evaluate(CString(row.expression)), row.result) << row.expression;
 }
 
-std::string Repeated(const std::string& strPiece, int nCount)
+// The piece nCount times between a head and a tail, built by appending.
+std::string Repeated(const std::string& strHead, const std::string& strPiece, int nCount,
+                     const std::string& strTail = "")
 {
-    std::string text;
+    std::string text = strHead;
     for (int i = 0; i < nCount; ++i)
         text += strPiece;
+    text += strTail;
     return text;
 }
 
@@ -63,12 +66,12 @@ TEST(ArithmeticRulesTest, SumsAddEveryTerm)
 {
     const EvaluationRow rows[] = {
         {"0.5+0.5+0.5+0.5+0.5+0.5+0.5+0.5+0.5+0.5+0.5+0.5", "6.000000"},
-        {"1" + Repeated("+1", 999), "1000"},
-        {"1" + Repeated("-1", 999) + "+1e3", "2.000000"},  // a '+' after many '-' still ends a term
-        {"-0.0", "0.000000"},                              // the total starts from 0, not -0
+        {Repeated("1", "+1", 999), "1000"},
+        {Repeated("1", "-1", 999, "+1e3"), "2.000000"}, // a '+' after many '-' still ends a term
+        {"-0.0", "0.000000"},                            // the total starts from 0, not -0
         {"-0.0-0.0", "0.000000"},
-        {"1e+5-1e-5+2", "100001.999990"},                  // exponent signs end no term
-        {"one-1+1", "1.000000"},                           // nor a sign after a name's 'e'
+        {"1e+5-1e-5+2", "100001.999990"},                // exponent signs end no term
+        {"one-1+1", "1.000000"},                         // nor a sign after a name's 'e'
     };
     ExpectEvaluations(rows);
 }
@@ -176,10 +179,10 @@ TEST(ArithmeticRulesTest, AnUnclosedBracketFails)
 TEST(ArithmeticRulesTest, StepCapFailsWithWorkLeft)
 {
     const EvaluationRow rows[] = {
-        {"1" + Repeated("*1", 10001), "1"},
-        {"1" + Repeated("*1", 10002), "Too big or tricky expression to handle."},
-        {"1" + Repeated("^1", 10002), "Too big or tricky expression to handle."},
-        {"max(1," + Repeated("1*", 10002) + "1)", "Too big or tricky expression to handle."},
+        {Repeated("1", "*1", 10001), "1"},
+        {Repeated("1", "*1", 10002), "Too big or tricky expression to handle."},
+        {Repeated("1", "^1", 10002), "Too big or tricky expression to handle."},
+        {Repeated("max(1,", "1*", 10002, "1)"), "Too big or tricky expression to handle."},
     };
     ExpectEvaluations(rows);
 }
