@@ -27,12 +27,17 @@ void EverydayExpressions(benchmark::State& state)
 }
 BENCHMARK(EverydayExpressions);
 
-void NestedGroups(benchmark::State& state)
+// One expression evaluated again at every iteration.
+void EvaluateRepeatedly(benchmark::State& state, const CString& expression)
 {
     CEvaluator evaluator;
-    CString expression = std::string(9999, '(') + "1" + std::string(9999, ')');
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+}
+
+void NestedGroups(benchmark::State& state)
+{
+    EvaluateRepeatedly(state, std::string(9999, '(') + "1" + std::string(9999, ')'));
 }
 BENCHMARK(NestedGroups)->Unit(benchmark::kMillisecond);
 
@@ -43,10 +48,7 @@ void LongFlatText(benchmark::State& state)
     for (int i = 0; text.size() < 64 * 1024; ++i)
         text += std::to_string(i % 97) + "*" + std::to_string(i % 13 + 1) + (i % 2 ? "+" : "-");
     text += "1";
-    CEvaluator evaluator;
-    CString expression = text;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+    EvaluateRepeatedly(state, text);
 }
 BENCHMARK(LongFlatText)->Unit(benchmark::kMillisecond);
 
@@ -56,18 +58,13 @@ void LongSum(benchmark::State& state)
     std::string text = "1";
     while (text.size() < 300 * 1024)
         text += "+1";
-    CEvaluator evaluator;
-    CString expression = text;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+    EvaluateRepeatedly(state, text);
 }
 BENCHMARK(LongSum)->Unit(benchmark::kMillisecond);
 
 void LargestExponent(benchmark::State& state, const char* pszExpression)
 {
-    CEvaluator evaluator;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evaluator.Evaluate(pszExpression));
+    EvaluateRepeatedly(state, pszExpression);
 }
 BENCHMARK_CAPTURE(LargestExponent, IntegerBase, "2^2147483647")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargestExponent, RealBaseOne, "1.0^2147483647")->Unit(benchmark::kMillisecond);
@@ -78,10 +75,7 @@ void ChainOfLongPowers(benchmark::State& state)
     std::string text = "0.9999999999999999^-2147483648";
     for (int i = 1; i < 10; ++i)
         text += "*0.9999999999999999^-2147483648";
-    CEvaluator evaluator;
-    CString expression = text;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(evaluator.Evaluate(expression));
+    EvaluateRepeatedly(state, text);
 }
 BENCHMARK(ChainOfLongPowers)->Unit(benchmark::kMillisecond);
 
