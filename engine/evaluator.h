@@ -8,6 +8,7 @@
 #include "platform_types.h"
 
 #include <cstdint>
+#include <functional>
 
 class CFlatText;
 
@@ -110,10 +111,10 @@ private:
     // flat (a failure inside it only sets the flag, the handler reads the text as left).
     CString TakeEvaluatedArgument(CString& strList);
     double TakeArgumentValue(CString& strList);
-    // One turn of the loop of the list functions; FALSE at the first empty argument or
-    // when the cap on the number of arguments is reached.
-    BOOL TakeListValue(CString& strList, int* pnCount, double* pdValue);
-    BOOL ListGoesOnPastCap(CString& strList, int nCount); // an argument the cap would drop
+    // The loop of the list functions: each value up to the first empty argument goes to
+    // fnTake, after *pnCount has counted it. FALSE, with the error set, when an argument
+    // follows the last one the cap allows, which would be left out silently.
+    BOOL TakeListValues(CString& strList, int* pnCount, const std::function<void(double)>& fnTake);
     CString RefuseArgument(LPCSTR pszMessage);
     // functions/solvers.cpp
     CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,

@@ -11,6 +11,19 @@ namespace {
 // still in the text fails rather than leave work undone.
 constexpr int kFlatStepLimit = 10000;
 
+// Runs one phase's steps on the text until none applies or the shared cap is reached.
+// TRUE when the cap cut the phase off with one of its operators still in the text.
+template <typename Step>
+bool RunFlatPhase(CString* pText, const char* pszOperators, int* pnSteps, Step step)
+{
+    CFlatText text(*pText);
+    bool bStepped = step(text);
+    for (; bStepped && *pnSteps < kFlatStepLimit; bStepped = step(text))
+        ++*pnSteps;
+    *pText = text.Text();
+    return bStepped && text.FindInRest(pszOperators) >= 0;
+}
+
 } // namespace
 
 // Each phase works on a CFlatText, so that its steps do not copy the whole text.
@@ -19,24 +32,14 @@ void CEvaluator::EvaluateFlat(CString* pText)
     FoldOperandSigns(pText);
     int nSteps = 0;
     const char szPower[] = {m_opChars.power, '\0'};
-    CFlatText powers(*pText);
-    BOOL bStepped = PowerStepOn(powers);
-    for (; bStepped && nSteps < kFlatStepLimit; bStepped = PowerStepOn(powers))
-        ++nSteps;
-    if (bStepped && powers.FindInRest(szPower) >= 0)
+    if (RunFlatPhase(pText, szPower, &nSteps, [this](CFlatText& text) { return PowerStepOn(text) != 0; }))
         ReportError(messages::kTooBigOrTricky);
-    *pText = powers.Text();
     if (m_bError)
         return;
 
     const char szProduct[] = {m_opChars.times, m_opChars.divide, '\0'};
-    CFlatText products(*pText);
-    bStepped = MulDivStepOn(products);
-    for (; bStepped && nSteps < kFlatStepLimit; bStepped = MulDivStepOn(products))
-        ++nSteps;
-    if (bStepped && products.FindInRest(szProduct) >= 0)
+    if (RunFlatPhase(pText, szProduct, &nSteps, [this](CFlatText& text) { return MulDivStepOn(text) != 0; }))
         ReportError(messages::kTooBigOrTricky);
-    *pText = products.Text();
     if (m_bError)
         return;
 

@@ -1,6 +1,7 @@
 // The steps every built-in function handler shares: taking an argument off the list,
 // evaluating it, and refusing a value.
 #include "evaluator.h"
+#include "messages.h"
 #include "number_text.h"
 
 namespace {
@@ -24,24 +25,20 @@ double CEvaluator::TakeArgumentValue(CString& strList)
     return crt::atof(TakeEvaluatedArgument(strList));
 }
 
-BOOL CEvaluator::TakeListValue(CString& strList, int* pnCount, double* pdValue)
+BOOL CEvaluator::TakeListValues(CString& strList, int* pnCount, const std::function<void(double)>& fnTake)
 {
-    if (*pnCount >= kListArgumentLimit)
-        return FALSE;
-    CString strArgument = PopArgument(strList);
-    if (strArgument.IsEmpty())
-        return FALSE;
-    EvaluateFlat(&strArgument);
-    *pdValue = crt::atof(strArgument);
-    ++*pnCount;
-    return TRUE;
-}
-
-BOOL CEvaluator::ListGoesOnPastCap(CString& strList, int nCount)
-{
-    // The loop stops at the cap without taking the next argument; one that is there
-    // would be left out of the result silently.
-    return nCount >= kListArgumentLimit && !PopArgument(strList).IsEmpty();
+    while (*pnCount < kListArgumentLimit) {
+        CString strArgument = PopArgument(strList);
+        if (strArgument.IsEmpty())
+            return TRUE;
+        EvaluateFlat(&strArgument);
+        ++*pnCount;
+        fnTake(crt::atof(strArgument));
+    }
+    if (PopArgument(strList).IsEmpty())
+        return TRUE;
+    ReportError(messages::kTooBigOrTricky);
+    return FALSE;
 }
 
 CString CEvaluator::RefuseArgument(LPCSTR pszMessage)

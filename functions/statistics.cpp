@@ -10,24 +10,18 @@
 CString CEvaluator::FuncSum(CString strArgs)
 {
     int nCount = 0;
-    double dValue = 0;
     double dSum = 0;
-    while (TakeListValue(strArgs, &nCount, &dValue))
-        dSum += dValue;
-    if (ListGoesOnPastCap(strArgs, nCount))
-        return RefuseArgument(messages::kTooBigOrTricky);
+    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { dSum += dValue; }))
+        return CString();
     return RealText(dSum);
 }
 
 CString CEvaluator::FuncMean(CString strArgs)
 {
     int nCount = 0;
-    double dValue = 0;
     double dSum = 0;
-    while (TakeListValue(strArgs, &nCount, &dValue))
-        dSum += dValue;
-    if (ListGoesOnPastCap(strArgs, nCount))
-        return RefuseArgument(messages::kTooBigOrTricky);
+    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { dSum += dValue; }))
+        return CString();
     if (nCount == 0)
         return RefuseArgument(messages::kMeanNoArguments);
     return RealText(dSum / nCount);
@@ -36,21 +30,20 @@ CString CEvaluator::FuncMean(CString strArgs)
 CString CEvaluator::FuncSigma(CString strArgs)
 {
     int nCount = 0;
-    double dValue = 0;
     double dFirst = 0;
     double dSum = 0;
     double dSumOfSquares = 0;
     // One pass over the differences from the first value, so that large values close
     // together (100000001, 100000002) keep a spread that two huge sums would cancel away.
-    while (TakeListValue(strArgs, &nCount, &dValue)) {
+    const auto takeDifference = [&](double dValue) {
         if (nCount == 1)
             dFirst = dValue;
         const double dDifference = dValue - dFirst;
         dSum += dDifference;
         dSumOfSquares += dDifference * dDifference;
-    }
-    if (ListGoesOnPastCap(strArgs, nCount))
-        return RefuseArgument(messages::kTooBigOrTricky);
+    };
+    if (!TakeListValues(strArgs, &nCount, takeDifference))
+        return CString();
     if (nCount == 0)
         return RefuseArgument(messages::kSigmaNoArguments);
     // Divisor n. Rounding can still take q - m*m just below zero, where the spread is 0.
@@ -62,27 +55,25 @@ CString CEvaluator::FuncSigma(CString strArgs)
 CString CEvaluator::FuncMin(CString strArgs)
 {
     int nCount = 0;
-    double dValue = 0;
     double dSmallest = 0;
-    while (TakeListValue(strArgs, &nCount, &dValue)) {
+    const auto takeIfSmaller = [&](double dValue) {
         if (nCount == 1 || dValue < dSmallest)
             dSmallest = dValue;
-    }
-    if (ListGoesOnPastCap(strArgs, nCount))
-        return RefuseArgument(messages::kTooBigOrTricky);
+    };
+    if (!TakeListValues(strArgs, &nCount, takeIfSmaller))
+        return CString();
     return RealText(dSmallest);
 }
 
 CString CEvaluator::FuncMax(CString strArgs)
 {
     int nCount = 0;
-    double dValue = 0;
     double dLargest = 0;
-    while (TakeListValue(strArgs, &nCount, &dValue)) {
+    const auto takeIfLarger = [&](double dValue) {
         if (nCount == 1 || dValue > dLargest)
             dLargest = dValue;
-    }
-    if (ListGoesOnPastCap(strArgs, nCount))
-        return RefuseArgument(messages::kTooBigOrTricky);
+    };
+    if (!TakeListValues(strArgs, &nCount, takeIfLarger))
+        return CString();
     return RealText(dLargest);
 }
