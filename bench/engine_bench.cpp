@@ -52,15 +52,36 @@ void LongFlatText(benchmark::State& state)
 }
 BENCHMARK(LongFlatText)->Unit(benchmark::kMillisecond);
 
+// Copies of one term joined by "+" until the text holds at least the given size.
+std::string RepeatedTerm(const std::string& term, size_t nSize)
+{
+    std::string text = term;
+    while (text.size() < nSize)
+        text.append("+").append(term);
+    return text;
+}
+
 // About 300 KB of ones joined by "+": every term is added, in one scan.
 void LongSum(benchmark::State& state)
 {
-    std::string text = "1";
-    while (text.size() < 300 * 1024)
-        text += "+1";
-    EvaluateRepeatedly(state, text);
+    EvaluateRepeatedly(state, RepeatedTerm("1", 300 * 1024));
 }
 BENCHMARK(LongSum)->Unit(benchmark::kMillisecond);
+
+// 64 KiB texts of powers with long integer exponents, next to a plain sum of the same
+// length: each power text should stay within ten times the sum.
+void SumOfOnes64K(benchmark::State& state)
+{
+    EvaluateRepeatedly(state, RepeatedTerm("1", 64 * 1024));
+}
+BENCHMARK(SumOfOnes64K)->Unit(benchmark::kMillisecond);
+
+void PowerTerms64K(benchmark::State& state, const char* pszTerm)
+{
+    EvaluateRepeatedly(state, RepeatedTerm(pszTerm, 64 * 1024));
+}
+BENCHMARK_CAPTURE(PowerTerms64K, Growing, "1.0001^99999")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PowerTerms64K, Shrinking, "0.9999^-99999")->Unit(benchmark::kMillisecond);
 
 void LargestExponent(benchmark::State& state, const char* pszExpression)
 {

@@ -78,7 +78,7 @@ BOOL CEvaluator::ReduceInnermostBracketOn(CFlatText& text)
             ReportError(messages::kNoCloseBracket);
             return FALSE;
         }
-        EvaluateFlat(&strFlat);
+        EvaluateFlatForDisplay(&strFlat);
         text = CFlatText(strFlat);
         return FALSE;
     }

@@ -162,27 +162,36 @@ CString CEvaluator::IntegerText(int nValue) const
     return strText;
 }
 
-// Six significant digits: every real intermediate value is cut to these. A value that is
-// not finite is never written into the text: it fails the step instead.
+// The full text of a real: the fewest digits that read back as the very same double, so
+// that no step loses precision to the next. A value that is not finite is never written
+// into the text: it fails the step instead.
 CString CEvaluator::RealText(double dValue)
 {
     if (!IsWritableValue(dValue))
         return CString();
-    CString strText;
-    strText.Format("%g", dValue);
+    return CString(crt::ShortestRealText(dValue));
+}
+
+// A real sum between steps in its full text, kept a real text as the sum of a real term
+// should be: '(0.5+0.5)' gives '1.0', which pow() still refuses as an integer exponent.
+CString CEvaluator::RealStepSumText(double dValue)
+{
+    CString strText = RealText(dValue);
+    if (!strText.IsEmpty() && IsIntegerLiteral(strText))
+        strText += ".0";
     return strText;
 }
 
-// The final sum's six decimals. A value that is not 0 but would show only zeros there is
-// written with "%g" instead, so that 1e-7 keeps its value in a group or an argument.
-CString CEvaluator::RealSumText(double dValue)
+// The final result's six decimals. A value that is not 0 but would show only zeros there
+// is written with six significant digits instead, so that 1e-7 does not show as 0.
+CString CEvaluator::RealDisplayText(double dValue)
 {
     if (!IsWritableValue(dValue))
         return CString();
     CString strText;
     strText.Format("%f", dValue);
     if (dValue != 0 && strText.FindOneOf("123456789") < 0)
-        return RealText(dValue);
+        strText.Format("%g", dValue);
     return strText;
 }
 

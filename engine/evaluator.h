@@ -37,7 +37,10 @@ public:
     int ReplaceWholeWord(CString* pText, CString strName, CString strValue);
 
     // --- Flat evaluation (flat.cpp) ---------------------------------------------------
+    // Every real a step writes keeps its full text; only the text the evaluation returns
+    // is written for display, with six decimals.
     void EvaluateFlat(CString* pText);
+    void EvaluateFlatForDisplay(CString* pText);
     // A run of signs right after "*", "/" or "^" becomes the one sign it amounts to, so
     // '2*--3' reads as '2*+3'.
     void FoldOperandSigns(CString* pText);
@@ -47,6 +50,7 @@ public:
 
     // --- Sums (sums.cpp) --------------------------------------------------------------
     CString Sum(CString strText);
+    CString DisplaySum(CString strText);
     CString PopTerm(CString* pText);
 
     // --- Powers (powers.cpp) ----------------------------------------------------------
@@ -159,10 +163,18 @@ private:
     int FindTermEnd(const CString& strText, int nStart) const;
     CString IntegerText(int nValue) const;
     CString RealText(double dValue);
-    CString RealSumText(double dValue);
+    CString RealStepSumText(double dValue);
+    CString RealDisplayText(double dValue);
     // FALSE, with the error set, for an infinite or undefined value.
     BOOL IsWritableValue(double dValue);
     void ReportError(LPCSTR pszMessage);
+
+    // A flat evaluation ends in the sum between steps or in the sum for display (flat.cpp,
+    // sums.cpp).
+    using SumWriter = CString (CEvaluator::*)(CString);
+    using RealWriter = CString (CEvaluator::*)(double);
+    void EvaluateFlatWith(CString* pText, SumWriter sum);
+    CString SumTerms(CString strText, RealWriter writeReal);
 
     // The passes of the driver and the steps of a flat evaluation, on a text being
     // rewritten from the left (driver.cpp, products.cpp, powers.cpp).
@@ -176,10 +188,7 @@ private:
 
     // The power of two number texts, by the kind of base and exponent (powers.cpp).
     BOOL ExactIntegerPower(int nBase, int nExponent, int* pnResult) const;
-    CString RepeatedProduct(double dBase, int nExponent);
-    CString RepeatedQuotient(double dBase, int nExponent);
-    CString RepeatPowerStep(double dValue, double dBase, std::uint32_t nSteps, bool bDivide);
-    CString LongLoopPower(double dBase, std::int64_t nExponent);
+    CString IntegerExponentPower(double dBase, int nExponent);
     CString RealExponentPower(double dBase, double dExponent);
 };
 

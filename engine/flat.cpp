@@ -26,8 +26,18 @@ bool RunFlatPhase(CString* pText, const char* pszOperators, int* pnSteps, Step s
 
 } // namespace
 
-// Each phase works on a CFlatText, so that its steps do not copy the whole text.
 void CEvaluator::EvaluateFlat(CString* pText)
+{
+    EvaluateFlatWith(pText, &CEvaluator::Sum);
+}
+
+void CEvaluator::EvaluateFlatForDisplay(CString* pText)
+{
+    EvaluateFlatWith(pText, &CEvaluator::DisplaySum);
+}
+
+// Each phase works on a CFlatText, so that its steps do not copy the whole text.
+void CEvaluator::EvaluateFlatWith(CString* pText, SumWriter sum)
 {
     FoldOperandSigns(pText);
     int nSteps = 0;
@@ -44,7 +54,7 @@ void CEvaluator::EvaluateFlat(CString* pText)
         return;
 
     // A failing sum, like a failing step, leaves the text as it stood.
-    CString strSum = Sum(*pText);
+    CString strSum = (this->*sum)(*pText);
     if (!m_bError)
         *pText = strSum;
 }

@@ -13,13 +13,6 @@
 // Dividing by a zero base must give an infinity, which fails as too large ('0^-1').
 static_assert(std::numeric_limits<double>::is_iec559);
 
-namespace {
-
-// A loop of this many steps or more is not run: its end is computed with pow.
-constexpr std::uint32_t kLongPowerLoop = 100000;
-
-} // namespace
-
 int CEvaluator::PowerStep(CString* pText)
 {
     CFlatText text(*pText);
@@ -89,16 +82,13 @@ CString CEvaluator::Power(CString strBase, CString strExponent)
     if (!IsIntegerOperand(strExponent))
         return RealExponentPower(dBase, crt::atof(strExponent));
     int nExponent = crt::atoi(strExponent);
-    if (nExponent >= 1) {
-        int nResult = 0;
-        if (IsIntegerOperand(strBase) && ExactIntegerPower(crt::atoi(strBase), nExponent, &nResult))
-            return IntegerText(nResult);
-        return RepeatedProduct(dBase, nExponent);
-    }
+    int nResult = 0;
+    if (nExponent >= 1 && IsIntegerOperand(strBase) && ExactIntegerPower(crt::atoi(strBase), nExponent, &nResult))
+        return IntegerText(nResult);
     // An integer exponent of value 0 other than "0": "00", "-0", or the empty one of "2^".
     if (nExponent == 0)
         return "1.0";
-    return RepeatedQuotient(dBase, nExponent);
+    return IntegerExponentPower(dBase, nExponent);
 }
 
 // FALSE when the power does not fit in 32 bits. A base other than 0, 1 and -1 leaves the
@@ -119,58 +109,23 @@ BOOL CEvaluator::ExactIntegerPower(int nBase, int nExponent, int* pnResult) cons
     return TRUE;
 }
 
-// Multiplied step by step, because each product is rounded and the tests watch every one.
-CString CEvaluator::RepeatedProduct(double dBase, int nExponent)
+// b^n from pow, with the tests of the loop of products (quotients for a negative n) that
+// it stands for: of the values that loop runs through, b^2 ... b^n (b^-2 ... b^n), one
+// above the too-large limit fails and one below the technical zero gives "0". Their
+// magnitudes grow or shrink steadily, so only one test can fire, and the extreme value
+// decides whether it does: the largest positive value when they grow (for a negative
+// base, the last even power), the last magnitude when they shrink.
+CString CEvaluator::IntegerExponentPower(double dBase, int nExponent)
 {
-    // Every running value of 1 or -1 is exactly 1 or -1, and passes both tests.
-    if (dBase == 1.0 || dBase == -1.0)
-        return RealText(dBase < 0 && nExponent % 2 != 0 ? -1.0 : 1.0);
-    std::uint32_t nSteps = static_cast<std::uint32_t>(nExponent) - 1;
-    if (nSteps >= kLongPowerLoop)
-        return LongLoopPower(dBase, nExponent);
-    return RepeatPowerStep(dBase, dBase, nSteps, false);
-}
-
-CString CEvaluator::RepeatedQuotient(double dBase, int nExponent)
-{
-    // The further divisions after the first; -(-2147483648) - 1 still fits in 32 bits.
-    std::uint32_t nDivisions = static_cast<std::uint32_t>(-static_cast<std::int64_t>(nExponent) - 1);
-    if (dBase == 1.0 || dBase == -1.0)
-        return RealText(dBase < 0 && nDivisions % 2 == 0 ? -1.0 : 1.0);
-    if (nDivisions >= kLongPowerLoop)
-        return LongLoopPower(dBase, nExponent);
-    return RepeatPowerStep(1.0 / dBase, dBase, nDivisions, true);
-}
-
-// Multiplies or divides the running value by the base nSteps times, testing each new
-// value: one above the too-large limit fails, one below the technical zero gives "0".
-CString CEvaluator::RepeatPowerStep(double dValue, double dBase, std::uint32_t nSteps, bool bDivide)
-{
-    for (std::uint32_t i = 0; i < nSteps; ++i) {
-        dValue = bDivide ? dValue / dBase : dValue * dBase;
-        if (dValue > m_dHuge) {
-            ReportError(messages::kTooLargeNumber);
-            return "";
-        }
-        if (std::fabs(dValue) < m_dTiny)
-            return "0";
-    }
-    return RealText(dValue);
-}
-
-// What the loop of RepeatPowerStep ends in, without running it. Its tested values are
-// b^2 ... b^n (b^-2 ... b^-n when it divides), whose magnitudes grow or shrink steadily,
-// so only one test can fire, and the extreme value decides whether it does: the largest
-// positive value when they grow (for a negative base, the last even power), the last
-// magnitude when they shrink.
-CString CEvaluator::LongLoopPower(double dBase, std::int64_t nExponent)
-{
-    std::int64_t nSign = nExponent < 0 ? -1 : 1;
+    double dLast = std::pow(dBase, nExponent);
+    // b^1 and b^-1 are where the loop starts: it runs through no value to test.
+    if (nExponent == 1 || nExponent == -1)
+        return RealText(dLast);
+    int nSign = nExponent < 0 ? -1 : 1;
     bool bGrowing = (std::fabs(dBase) > 1.0) == (nSign > 0);
-    double dLast = std::pow(dBase, static_cast<double>(nExponent));
     if (bGrowing) {
         bool bLastIsLargest = dBase > 0 || nExponent % 2 == 0;
-        double dLargest = bLastIsLargest ? dLast : std::pow(dBase, static_cast<double>(nExponent - nSign));
+        double dLargest = bLastIsLargest ? dLast : std::pow(dBase, nExponent - nSign);
         if (dLargest > m_dHuge) {
             ReportError(messages::kTooLargeNumber);
             return "";

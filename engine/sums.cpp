@@ -5,9 +5,21 @@
 
 #include <cstdint>
 
+// The sum between steps: a real total keeps its full text.
+CString CEvaluator::Sum(CString strText)
+{
+    return SumTerms(strText, &CEvaluator::RealStepSumText);
+}
+
+// The sum whose text the evaluation returns: a real total shows six decimals.
+CString CEvaluator::DisplaySum(CString strText)
+{
+    return SumTerms(strText, &CEvaluator::RealDisplayText);
+}
+
 // Every term is added, in one scan of the text. An integer sum is exact: its total, or a
 // term, that does not fit in 32 bits makes it a real sum instead of wrapping.
-CString CEvaluator::Sum(CString strText)
+CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
 {
     if (strText.IsEmpty())
         return "0";
@@ -33,7 +45,7 @@ CString CEvaluator::Sum(CString strText)
     }
     if (bInteger && FitsIntegerRange(nTotal))
         return IntegerText(static_cast<int>(nTotal));
-    return RealSumText(dTotal);
+    return (this->*writeReal)(dTotal);
 }
 
 // The operator sign that ends the first term stays in the text as the next term's sign.

@@ -1,5 +1,5 @@
 // Elementary functions of one value: exponential, logarithms, powers, roots, absolute
-// value and percent. Each reads its arguments as doubles and writes "%g".
+// value and percent. Each reads its arguments as doubles and writes its full text.
 #include "evaluator.h"
 #include "messages.h"
 #include "number_text.h"

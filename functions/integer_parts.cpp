@@ -11,7 +11,7 @@ namespace {
 constexpr double kFloorWholeGap = 1e-40;
 
 // The whole value as a 32-bit integer, or nothing when it lies outside that range: such a
-// value is written with "%g" instead, so it keeps its size. The range is checked before
+// value is written as a real text instead, so it keeps its size. The range is checked before
 // the cast, which would otherwise be undefined.
 std::optional<int> AsInt32(double dWhole)
 {

@@ -6,12 +6,11 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr int kLargestDof = 100;
-// Factor of the odd series: 1/3.141, deliberately not 1/pi (0.3183098861837907).
-constexpr double kOddSeriesFactor = 0.3183699458771092;
 constexpr double kCentre = 0.5;
 constexpr double kToleranceFactor = 1e-6;
 constexpr double kStartFactor = 0.25;
@@ -32,7 +31,7 @@ double OddSeries(int nDof, double dTheta)
         dTerm = dTerm * dCos * dCos;
         dSum = dSum + dTerm * dCoefficient;
     }
-    return (dSum * std::sin(dTheta) + dTheta) * kOddSeriesFactor;
+    return (dSum * std::sin(dTheta) + dTheta) * std::numbers::inv_pi;
 }
 
 // F(t) - 0.5 for even degrees of freedom: the series in Q = 1 / (t^2/n + 1).

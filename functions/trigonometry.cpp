@@ -1,14 +1,13 @@
 // Trigonometric functions and their inverses in radians, and the conversions between
-// degrees and radians. Each reads one argument as a double and writes "%g".
+// degrees and radians. Each reads one argument as a double and writes its full text.
 #include "evaluator.h"
 #include "messages.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// Added by "actan" for a negative argument; deliberately 3.14, not pi.
-constexpr double kActanShift = 3.14;
 // The conversion factors as the calculator has always used them, a few digits short.
 constexpr double kDegreesPerRadian = 57.295779513082;
 constexpr double kRadiansPerDegree = 0.017453292519943;
@@ -61,7 +60,7 @@ CString CEvaluator::FuncActan(CString strArgs)
 {
     const double dX = TakeArgumentValue(strArgs);
     if (dX < 0)
-        return RealText(std::atan(1 / dX) + kActanShift);
+        return RealText(std::atan(1 / dX) + std::numbers::pi);
     // 0 belongs to the positive branch: 1 / +0 is +infinity, whose arctangent is pi/2.
     // The magnitude keeps a zero of either sign there.
     return RealText(std::atan(1 / std::fabs(dX)));

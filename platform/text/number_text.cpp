@@ -93,6 +93,7 @@ constexpr int kGeneralDigits = 6;  // "%g"
 constexpr int kFixedDecimals = 6;  // "%f"
 constexpr int kMinExponentDigits = 3;
 constexpr int kGeneralLowestPlainExponent = -4;
+constexpr int kGeneralHighestPlainExponent = 5;
 
 // A finite magnitude as digits d0 d1 d2 ... standing for d0.d1d2... x 10^exponent.
 struct DecimalDigits {
@@ -157,14 +158,13 @@ std::string ExponentText(int exponent)
     return std::string("e") + (exponent < 0 ? '-' : '+') + digits;
 }
 
-std::string GeneralMagnitudeText(double magnitude)
+// The layout of "%g" for any number of digits: the exponent form when the exponent is
+// below -4 or is 6 or more, else the plain form; no trailing zeros, no "." at the end.
+std::string GeneralLayout(DecimalDigits value)
 {
-    DecimalDigits rounded = RoundToCount(SeventeenDigits(magnitude), kGeneralDigits);
-    rounded.digits.resize(kGeneralDigits);  // a carry's extra digit is a trailing zero
-    const std::string& digits = rounded.digits;
-    const int exponent = rounded.exponent;
-
-    if (exponent < kGeneralLowestPlainExponent || exponent >= kGeneralDigits) {
+    std::string& digits = value.digits;
+    const int exponent = value.exponent;
+    if (exponent < kGeneralLowestPlainExponent || exponent > kGeneralHighestPlainExponent) {
         std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
         DropTrailingZerosOfFraction(mantissa);
         return mantissa + ExponentText(exponent);
@@ -172,12 +172,35 @@ std::string GeneralMagnitudeText(double magnitude)
     std::string text;
     if (exponent >= 0) {
         const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() < wholeDigits)
+            digits.resize(wholeDigits, '0');
         text = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
     } else {
         text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
     DropTrailingZerosOfFraction(text);
     return text;
+}
+
+std::string GeneralMagnitudeText(double magnitude)
+{
+    DecimalDigits rounded = RoundToCount(SeventeenDigits(magnitude), kGeneralDigits);
+    rounded.digits.resize(kGeneralDigits);  // a carry's extra digit is a trailing zero
+    return GeneralLayout(rounded);
+}
+
+// The fewest digits that read back as the same double, from <charconv>'s round trip.
+DecimalDigits ShortestDigits(double magnitude)
+{
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    // The text is "d.ddde+XX", or "de+XX" for a single digit.
+    const char* mark = std::find(buf, written.ptr, 'e');
+    DecimalDigits result {std::string(buf, 1)};
+    if (mark - buf > 2)
+        result.digits.append(buf + 2, static_cast<size_t>(mark - buf - 2));
+    std::from_chars(*(mark + 1) == '+' ? mark + 2 : mark + 1, written.ptr, result.exponent);
+    return result;
 }
 
 std::string FixedMagnitudeText(double magnitude)
@@ -226,6 +249,14 @@ std::string IntegerText(int value)
 }
 
 } // namespace
+
+std::string ShortestRealText(double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value, false);
+    const std::string text = GeneralLayout(ShortestDigits(std::fabs(value)));
+    return (std::signbit(value) ? "-" : "") + text;
+}
 
 int atoi(const char* psz)
 {

@@ -23,6 +23,11 @@ int atoi(const char* psz);
 // reads as an infinity. No hexadecimal and no words for infinity or undefined values.
 double atof(const char* psz);
 
+// Not one of the runtime's conversions: the shortest digits (at most 17) that atof reads
+// back as the very same double, laid out as "%g" lays out its six. So a whole value below
+// 1e6 is written without "." and every value from 1e6 up in the exponent form.
+std::string ShortestRealText(double value);
+
 // Never writes outside the returned text; the arguments read are those the format names.
 std::string FormatV(const char* pszFormat, va_list args);
 

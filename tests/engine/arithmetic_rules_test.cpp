@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -44,7 +45,7 @@ TEST(ArithmeticRulesTest, PlainlyWrongNumbersAreMended)
         {"100000*100000", "10000000000.000000"},
         {"2147483647+1", "2147483648.000000"},
         {"3000000000", "3000000000.000000"},
-        {"2^31", "2147480000.000000"},
+        {"2^31", "2147483648.000000"},     // the real power keeps every digit
         {"(-2)^31", "-2147483648"},
         {"10^40", "10000000000000000000000000000000000000000.000000"},
         {"10^41", "Too large number"},
@@ -57,7 +58,7 @@ TEST(ArithmeticRulesTest, PlainlyWrongNumbersAreMended)
         {"2^-(-1)", "2"},
         {"(1e-7)*1e7", "1"},
         {"(2+3", "There is no ) bracket corresponding to open."},
-        {"1.00000001^2147483647", "2120330000.000000"},
+        {"1.00000001^2147483647", "2120327154.983938"},
     };
     ExpectEvaluations(rows);
 }
@@ -80,8 +81,8 @@ TEST(ArithmeticRulesTest, IntegersThatDoNotFitThirtyTwoBits)
 {
     const EvaluationRow rows[] = {
         {"46340*46340", "2147395600"},
-        {"46341*46341", "2147490000.000000"},
-        {"-65536*65536", "-4294970000.000000"},
+        {"46341*46341", "2147488281.000000"},        // the real product keeps every digit
+        {"-65536*65536", "-4294967296.000000"},
         {"-2147483648*1", "-2147483648"},
         {"-2147483648-1", "-2147483649.000000"},
         {"2147483647+1-1", "2147483647"},            // the exact total fits
@@ -93,8 +94,8 @@ TEST(ArithmeticRulesTest, IntegersThatDoNotFitThirtyTwoBits)
         {"3000000000*0", "0"},                        // the real product 0 is written "0"
         {"99999999999999999999", "100000000000000000000.000000"},
         {"2^30", "1073741824"},
-        {"(-2)^32", "4294970000.000000"},
-        {"(-3)^21", "-10460400000.000000"},
+        {"(-2)^32", "4294967296.000000"},
+        {"(-3)^21", "-10460353203.000000"},
         {"2^3000000000", "Too large number"},        // an exponent beyond 32 bits is a real one
         {"1^99999999999", "1"},
     };
@@ -190,9 +191,9 @@ TEST(ArithmeticRulesTest, StepCapFailsWithWorkLeft)
 TEST(ArithmeticRulesTest, LongPowerLoops)
 {
     const EvaluationRow rows[] = {
-        {"0.9999999999999999^-2147483648", "1"},
+        {"0.9999999999999999^-2147483648", "1.000000"}, // 1.00000024, no longer cut to "1"
         {"(-10)^100001", "Too large number"},     // its even powers exceed the limit
-        {"-1.0000001^100001", "-1.010050"},     // a group would cut the base to six decimals
+        {"-1.0000001^100001", "-1.010050"},     // the sign belongs to the base
         {"0.5^100001", "0"},
         {"0.5^-100001", "Too large number"},
         {"2^-2147483647", "0"},
@@ -203,9 +204,11 @@ TEST(ArithmeticRulesTest, LongPowerLoops)
     ExpectEvaluations(rows);
 }
 
-// The loop and its analytic replacement agree on each side of the length where one takes
-// over from the other: the same outcome, and the same six digits.
-TEST(ArithmeticRulesTest, LongPowerLoopsEndWhereTheLoopWouldEnd)
+// A power with an integer exponent comes from pow, and ends where the loop of products
+// (quotients for a negative exponent) that it stands for would end: the same failure or
+// "0" where the loop's tests on its running values would fire, else the loop's value to
+// within the loop's own rounding.
+TEST(ArithmeticRulesTest, IntegerExponentPowersEndWhereTheLoopWouldEnd)
 {
     auto looped = [](double dBase, int nExponent) -> std::string {
         double dValue = nExponent > 0 ? dBase : 1.0 / dBase;
@@ -216,19 +219,26 @@ TEST(ArithmeticRulesTest, LongPowerLoopsEndWhereTheLoopWouldEnd)
             if (std::fabs(dValue) < 1e-40)
                 return "0";
         }
-        CString strText;
-        strText.Format("%g", dValue);
-        return strText.str();
+        char szValue[32];
+        std::snprintf(szValue, sizeof szValue, "%.17g", dValue);
+        return szValue;
     };
     const char* const bases[] = {
-        "1.0001", "-1.0001", "0.9999", "-0.9999", "1.00001", "-0.99999", "1.0009", "-1.0009", "0.9991", "-0.9991",
+        "1.0001", "-1.0001", "0.9999", "-0.9999", "1.00001", "-0.99999", "1.0009", "-1.0009", "0.9991",
+        "-0.9991", "10.0", "-10.0", "0.1", "-0.1", "1e20", "-1e20", "1e-19", "1e30", "1e-30", "1e50", "1e-50",
     };
     for (const char* pszBase : bases) {
-        for (int nExponent : {100001, -100001, 100002, -100002, 150001}) {
+        for (int nExponent : {1, -1, 2, -2, 3, -3, 40, 41, -41, 1000, -1000, 100001, -100001, 100002, 150001}) {
             CEvaluator evaluator;
             CString result = evaluator.Power(pszBase, CString(std::to_string(nExponent)));
-            std::string actual = evaluator.m_bError ? evaluator.m_strError.str() : result.str();
-            EXPECT_EQ(actual, looped(std::atof(pszBase), nExponent)) << pszBase << "^" << nExponent;
+            const std::string expected = looped(std::atof(pszBase), nExponent);
+            const std::string where = std::string(pszBase) + "^" + std::to_string(nExponent);
+            if (evaluator.m_bError || result == "0" || expected == "0" || expected == "Too large number") {
+                EXPECT_EQ(evaluator.m_bError ? evaluator.m_strError.str() : result.str(), expected) << where;
+                continue;
+            }
+            const double dLooped = std::atof(expected.c_str());
+            EXPECT_NEAR(std::atof(result), dLooped, 1e-9 * std::fabs(dLooped)) << where;
         }
     }
 }

@@ -65,8 +65,8 @@ TEST(DispatchTest, CallsInExpressions)
         {"2sin(0)", "The function name 2sin is not supported"},
         {"grad(1)", "The function name grad is not supported"},
         {"sin(foo(1))", "The function name foo is not supported"},  // the inner call comes first
-        {"2*pi(1)", "6.283190"},    // the product keeps six significant digits
-        {"pi()*pi()", "9.869600"},
+        {"2*pi(1)", "6.283185"},    // the product keeps every digit of pi
+        {"pi()*pi()", "9.869604"},
     };
     CEvaluator evaluator;
     for (const Row& row : rows)

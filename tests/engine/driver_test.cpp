@@ -34,7 +34,7 @@ TEST(DriverTest, WorkedExamples)
         {"((1))", "1"},
         {"2*(3+4)*(1+1)", "28"},
         {"pi", "3.141593"},
-        {"2*pi", "6.283190"},  // the product keeps six significant digits
+        {"2*pi", "6.283185"},  // the product keeps every digit of the constant
         {"pi()", "3.141593"},
         {"pi(1/0)", "3.141593"},  // the list of pi() is never read
         {"2pi", "2"},

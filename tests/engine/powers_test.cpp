@@ -13,10 +13,10 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2^0", "1.0"},
         {"0^0", "1.0"},
         {"2.5^2", "6.25"},
-        {"2^0.5", "1.41421"},
+        {"2^0.5", "1.414213562373095"},  // from exp and ln, one digit short of sqrt(2)
         {"4^0.5", "2"},
-        {"2^31", "2.14748e+009"}, // beyond 32 bits: computed as a real power
-        {"2^32", "4.29497e+009"},
+        {"2^31", "2.147483648e+009"}, // beyond 32 bits: computed as a real power
+        {"2^32", "4.294967296e+009"},
         {"-2^31", "-2147483648"},  // fits, so stays an exact integer
         {"10^40", "1e+040"},
         {"10.0^40", "1e+040"},
@@ -24,7 +24,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"-1e20^3", "-1e+060"},   // compared with its sign
         {"1e50^1", "1e+050"},     // an exponent of 1 is never tested
         {"1e-50^-1", "1e+050"},
-        {"0.1^40", "1e-040"},
+        {"0.1^40", "1.0000000000000022e-040"}, // the double nearest 0.1 is a little above it
         {"0.1^41", "0"},          // below the technical zero
         {"0.1^50", "0"},
         {"2^-3", "0.125"},
@@ -42,7 +42,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"1e2^2", "10000"},
         {"2e-3^2", "4e-006"},
         {"1e-2^2", "0.0001"},
-        {"2^1e+2", "1.26765e+030"},
+        {"2^1e+2", "1.2676506002282317e+030"},
         {"2^3*4", "8*4"},
         {"1/2^2", "1/4"},
         {"2^-3+1", "0.125+1"},
@@ -50,7 +50,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2*^3", "2*0"},
         {"2^*3", "1.0"},          // the exponent '*3' is an integer text of value 0
         {"x^2", "0"},
-        {"10^50.5", "3.16228e+050"},
+        {"10^50.5", "3.1622776601684265e+050"},
         {"0^5", "0"},
         {"0.0^5", "0"},
         {"1d2^-1", "0.01"},       // an integer base text is read with atof for division
@@ -154,8 +154,8 @@ TEST(PowersTest, HugeExponents)
         {"2", "-2147483648", "0"},
         {"-2", "31", "-2147483648"},
         {"-1.0", "-1", "-1"},
-        {"1.00000001", "2147483647", "2.12033e+009"},
-        {"0.9999999999999999", "-2147483648", "1"},
+        {"1.00000001", "2147483647", "2.1203271549839377e+009"},
+        {"0.9999999999999999", "-2147483648", "1.0000002384186075"},
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;

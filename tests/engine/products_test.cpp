@@ -22,7 +22,7 @@ TEST(ProductsTest, WorkedExamples)
     struct Row {
         const char* text;
         const char* afterProducts;
-        const char* afterSum;
+        const char* shown; // after the sum, as the input line shows the result
     };
     const Row rows[] = {
         {"7/2", "3.5", "3.500000"},
@@ -32,14 +32,14 @@ TEST(ProductsTest, WorkedExamples)
         {"-2*-3", "6", "6"},
         {"1e3*2", "2000", "2000"},
         {"7/2*2", "7", "7"},
-        {"1/3*3", "0.999999", "0.999999"},
+        {"1/3*3", "1", "1"},                // 1/3 keeps every digit, so the product is whole
         {"3-2*4", "3-8", "-5"},
         {"5-2*-3", "5--6", "11"},
         {"2+-3*4", "2+-12", "-10"},
         {"2*-3*4", "-24", "-24"},
-        {"0.1*3", "0.3", "0.300000"},
+        {"0.1*3", "0.30000000000000004", "0.300000"},
         {"1000000/1", "1e+006", "1000000.000000"},
-        {"65536*65536", "4.29497e+009", "4294970000.000000"},  // beyond 32 bits: the real product
+        {"65536*65536", "4.294967296e+009", "4294967296.000000"},  // beyond 32 bits: the real product
         {"2-3-4", "2-3-4", "-5"},
         {"1+2+3+4+5+6+7+8+9+10+11+12", "1+2+3+4+5+6+7+8+9+10+11+12", "78"},
         {"", "", "0"},
@@ -47,18 +47,18 @@ TEST(ProductsTest, WorkedExamples)
         {"-5", "-5", "-5"},
         {"+5", "+5", "5"},
         {"3.0", "3.0", "3.000000"},
-        {"2*3.0", "6", "6"},                // "%g" wrote an integer text
+        {"2*3.0", "6", "6"},                // a whole real below 1e6 is written as an integer text
         {"1e-5", "1e-5", "0.000010"},
         {"1e-7", "1e-7", "1e-007"},         // six zero decimals would lose it
         {"1e-7*1e7", "1", "1"},
-        {"0.1234567*1", "0.123457", "0.123457"},
-        {"2.5e8*1.0000001", "2.5e+008", "250000000.000000"},
+        {"0.1234567*1", "0.1234567", "0.123457"},
+        {"2.5e8*1.0000001", "2.50000025e+008", "250000025.000000"},
         {"1e-5*2", "2e-005", "0.000020"},   // an exponent sign never bounds an operand
         {"2*1e+3", "2000", "2000"},
         {"2*", "0", "0"},                   // a missing operand reads as 0
         {"*3", "0", "0"},
         {"2**3", "0", "0"},                 // the right operand is '*3'
-        {"-2147483648/-1", "2.14748e+009", "2147480000.000000"},
+        {"-2147483648/-1", "2.147483648e+009", "2147483648.000000"},
         {"2147483647+1", "2147483647+1", "2147483648.000000"},
         {"1,2", "1,2", "1"},
         {"-0.0", "-0.0", "0.000000"},
@@ -72,9 +72,39 @@ TEST(ProductsTest, WorkedExamples)
         CEvaluator evaluator;
         EXPECT_STREQ(AfterProducts(evaluator, row.text), row.afterProducts) << row.text;
         CString text = row.afterProducts;
-        evaluator.EvaluateFlat(&text);
-        EXPECT_STREQ(text, row.afterSum) << row.text;
+        evaluator.EvaluateFlatForDisplay(&text);
+        EXPECT_STREQ(text, row.shown) << row.text;
         EXPECT_EQ(evaluator.m_bError, 0) << row.text;
+    }
+}
+
+// Between steps, as in a bracket or an argument, a real sum keeps every digit and stays a
+// real text.
+TEST(ProductsTest, SumsBetweenStepsKeepTheirFullText)
+{
+    struct Row {
+        const char* text;
+        const char* sum;
+    };
+    const Row rows[] = {
+        {"1+2", "3"},
+        {"0.5+0.5", "1.0"},           // a whole real sum gets ".0"
+        {"-0.0", "0.0"},
+        {"ten+1", "1.0"},             // a name's "e" makes the sum real
+        {"7/2", "3.5"},
+        {"1/3", "0.3333333333333333"},
+        {"0.1+0.2", "0.30000000000000004"},
+        {"1e-7", "1e-007"},
+        {"1e6", "1e+006"},            // the exponent form holds "e": a real text already
+        {"123456.5", "123456.5"},
+        {"2147483647+1", "2.147483648e+009"},
+        {"", "0"},
+    };
+    for (const Row& row : rows) {
+        CEvaluator evaluator;
+        CString text = row.text;
+        evaluator.EvaluateFlat(&text);
+        EXPECT_STREQ(text, row.sum) << row.text;
     }
 }
 
@@ -105,7 +135,7 @@ TEST(ProductsTest, FailuresLeaveTheTextAsItStood)
     CEvaluator evaluator;
     CString text = "1/1e-40";  // equal to the technical zero is divided by
     evaluator.EvaluateFlat(&text);
-    EXPECT_STREQ(text, "10000000000000000000000000000000000000000.000000");
+    EXPECT_STREQ(text, "1e+040");
     EXPECT_EQ(evaluator.m_bError, 0);
 }
 

@@ -10,11 +10,11 @@ TEST(ArgumentRulesTest, MissingAndSurplusArguments)
 {
     const FunctionRow rows[] = {
         {"sin", "", "0"},
-        {"sin", "1,2", "0.841471"},
+        {"sin", "1,2", "0.8414709848078965"},
         {"sin", "0,1/0", "0"},          // the surplus argument is never evaluated
         {"solve2p", "1,-3,2,99", "2"},
         {"solve1", "2", "-0"},          // the missing b reads as 0
-        {"student", "1,10,2,1/0", "0.923621"},
+        {"student", "1,10,2,1/0", "0.9234471762292991"},
     };
     ExpectRows(rows);
 }
@@ -60,8 +60,8 @@ TEST(ArgumentRulesTest, ExtremeArgumentsEndInAResultOrAMessage)
         {"pow(-10,2147483647)", "Too large number"},
         {"solve2p(1e200,1e200,1e200)", "Undefined result."}, // infinity minus infinity
         {"trust(1,1,1)", "0"},           // never reached: ends at the evaluation limit
-        {"trust(1,2,1)", "3372.860000"}, // one degree of freedom: pi*K just passes 0.9999999
-        {"trust(1,2147483647,1)", "5.743970"}, // 100 degrees, p searched as 0.9999999
+        {"trust(1,2,1)", "6366197.718520"}, // one degree of freedom: tan(pi/2 * 0.9999999)
+        {"trust(1,2147483647,1)", "5.743974"}, // 100 degrees, p searched as 0.9999999
         {"student(1,2147483647,2)", "0.951788"},
         {"int(gauss(1e-300))", "0"},     // a random value of size about 1e-300
         {"if(,,,)", "0"},

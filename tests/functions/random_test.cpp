@@ -113,9 +113,9 @@ TEST(RandomTest, ClockDecidesHowManyOutputsAreDropped)
 TEST(RandomTest, FirstDrawsOfARunStartedAtTheHour)
 {
     const FunctionRow rows[] = {
-        {"rand", "1", "0.900735"},
-        {"rand", "10", "9.00735"},
-        {"gauss", "1", "0.404717"}, // four tries rejected, the fifth accepted, sign positive
+        {"rand", "1", "0.9007352245740442"},
+        {"rand", "10", "9.007352245740442"},
+        {"gauss", "1", "0.40471667873582673"}, // four tries rejected, the fifth accepted, sign positive
     };
     for (const FunctionRow& row : rows) {
         StartRunAtTheHour();

@@ -16,8 +16,8 @@ TEST(StatisticsTest, ListFunctions)
         {"sum", "1,2,", "3"},
         {"sum", "2*3,4^2", "22"},
         {"sum", "1,2.5", "3.5"},
-        {"sum", "1000000,1", "1e+006"},
-        {"sum", "2147483647,1", "2.14748e+009"}, // doubles, no 32-bit wrap
+        {"sum", "1000000,1", "1.000001e+006"}, // six digits would have lost the 1
+        {"sum", "2147483647,1", "2.147483648e+009"}, // doubles, no 32-bit wrap
         {"mean", "1,2", "1.5"},
         {"mean", "2,4,9", "5"},
         {"mean", "", "", kMeanMessage},
@@ -27,7 +27,7 @@ TEST(StatisticsTest, ListFunctions)
         {"sigma", "0.1,0.1,0.1", "0"}, // whole squares would round q - m*m just below 0
         {"sigma", "100000001,100000002", "0.5"}, // whole squares would cancel the spread
         {"sigma", "-1e6,1e6", "1e+006"},
-        {"sigma", "1,2,3,4", "1.11803"},
+        {"sigma", "1,2,3,4", "1.118033988749895"},
         {"sigma", "", "", kSigmaMessage},
         {"min", "3,1,2", "1"},
         {"max", "3,1,2", "3"},

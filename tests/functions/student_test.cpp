@@ -8,20 +8,20 @@ namespace {
 TEST(StudentTest, TwoSidedProbability)
 {
     const FunctionRow rows[] = {
-        {"student", "1,10,2", "0.923621"},  // odd series with its own factor; 1/pi gives 0.923447
-        {"student", "1,4,1", "0.609113"},   // three degrees of freedom: no series terms
-        {"student", "1,11,2", "0.926612"},  // even series
-        {"student", "1,3,1", "0.57735"},
-        {"student", "1,10.9,2", "0.923621"}, // n is read with atoi
-        {"student", "1,2,1", "0.500094"},    // one degree of freedom: F is theta*K + 0.5
-        {"student", "1,2,1e9", "1"},         // theta*K + 0.5 passes 1 near pi/2 and is clamped
+        {"student", "1,10,2", "0.9234471762292991"}, // odd series
+        {"student", "1,4,1", "0.6089977810442293"}, // three degrees of freedom: one series term
+        {"student", "1,11,2", "0.9266119652292597"}, // even series
+        {"student", "1,3,1", "0.5773502691896257"},
+        {"student", "1,10.9,2", "0.9234471762292991"}, // n is read with atoi
+        {"student", "1,2,1", "0.5"},          // one degree of freedom: F is theta/pi + 0.5
+        {"student", "1,2,1e9", "0.9999999993633804"}, // theta/pi + 0.5 stays below 1
         {"student", "1,10,0", "0"},
-        {"student", "1,10,100", "1"},        // both values of F clamped
-        {"student", "-1,10,2", "-0.923621"}, // only each F is clamped, not the difference
-        {"student", "1,10,-2", "-0.923621"},
-        {"student", "1,200,2", "0.951788"},  // degrees of freedom capped at 100
-        {"student", "1,101,2", "0.951788"},
-        {"student", "1,100,2", "0.95194"},
+        {"student", "1,10,100", "0.9999999999999949"},
+        {"student", "-1,10,2", "-0.9234471762292991"}, // only each F is clamped, not the difference
+        {"student", "1,10,-2", "-0.9234471762292991"},
+        {"student", "1,200,2", "0.9517878212688662"}, // degrees of freedom capped at 100
+        {"student", "1,101,2", "0.9517878212688662"},
+        {"student", "1,100,2", "0.9517603066273668"},
         {"student", "1,1,2", "0"},           // no degree of freedom: F is 0.5 everywhere
         {"student", "1,0,2", "0"},
         {"student", "1,-5,2", "0"},
@@ -38,18 +38,18 @@ TEST(StudentTest, TwoSidedProbability)
 TEST(StudentTest, HalfWidth)
 {
     const FunctionRow rows[] = {
-        {"trust", "1,10,0.95", "2.25997"},
-        {"trust", "2,10,0.95", "4.51994"},
-        {"trust", "1,11,0.95", "2.22814"},
-        {"trust", "1,10,0", "9.53674e-007"}, // every probe reaches 0: the last midpoint is 2^-20
-        {"trust", "1,10,-1", "9.53674e-007"},
-        {"trust", "1,10,1", "6.05752"},      // searched as 0.9999999
-        {"trust", "1,2,0.95", "12.6606"},    // one degree of freedom
+        {"trust", "1,10,0.95", "2.2621564865112305"}, // the 0.975 quantile of t, 9 degrees
+        {"trust", "2,10,0.95", "4.524312973022461"},
+        {"trust", "1,11,0.95", "2.2281389236450195"},
+        {"trust", "1,10,0", "9.5367431640625e-007"}, // every probe reaches 0: the last midpoint is 2^-20
+        {"trust", "1,10,-1", "9.5367431640625e-007"},
+        {"trust", "1,10,1", "15.209527015686035"}, // searched as 0.9999999
+        {"trust", "1,2,0.95", "12.706204414367676"}, // one degree of freedom
         {"trust", "1,1,0.95", "0"},          // never reached: ends at the evaluation limit
         {"trust", "-1,10,0.95", "0"},        // a negative tolerance is never met
         {"trust", "0,10,0.95", "0"},
-        {"trust", "1,2147483647,0.95", "1.98397"}, // as for 101: capped at 100 degrees
-        {"trust", "1e300,10,0.95", "2.25997e+300"},
+        {"trust", "1,2147483647,0.95", "1.9839715957641602"}, // as for 101: capped at 100 degrees
+        {"trust", "1e300,10,0.95", "2.262156486511231e+300"},
     };
     ExpectRows(rows);
 }
@@ -58,7 +58,7 @@ TEST(StudentTest, DistributionFunction)
 {
     CEvaluator& e = g_evaluator;
     EXPECT_EQ(e.StudentCdf(0, 5.0), 0.5);
-    EXPECT_EQ(e.StudentCdf(1, 1.0), std::atan(1.0) * 0.3183699458771092 + 0.5);
+    EXPECT_EQ(e.StudentCdf(1, 1.0), 0.75);
     EXPECT_EQ(e.StudentCdf(INT_MIN, 5.0), 0.5);
     EXPECT_EQ(e.StudentCdf(9, 0.0), 0.5);
     EXPECT_EQ(e.StudentCdf(9, 1e6), 1.0);

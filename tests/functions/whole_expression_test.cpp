@@ -11,13 +11,13 @@ TEST(WholeExpressionTest, FunctionResultsAreNeverSilentlyWrong)
         {"log(8,1)", "Attempt to take logariphm of wrong base."},
         {"ctan(0)", "Too large number"},
         {"int(1e10)", "10000000000.000000"},
-        {"floor(-2147483648.5)", "-2147480000.000000"}, // "%g" keeps six digits, not 32 bits
+        {"floor(-2147483648.5)", "-2147483649.000000"}, // a real text beyond 32 bits
         {"sigma(0.1,0.1,0.1)", "0"},
         {"sigma(100000001,100000002)", "0.500000"},
-        {"student(1,2,1)", "0.500094"},
-        {"trust(1,2,0.95)", "12.660600"},
-        {"actan(0)", "1.570800"},
-        {"actan(-1)", "2.354600"}, // negative values keep the shift of 3.14
+        {"student(1,2,1)", "0.500000"},  // theta/pi + 0.5 with one degree of freedom
+        {"trust(1,2,0.95)", "12.706204"},
+        {"actan(0)", "1.570796"},
+        {"actan(-1)", "2.356194"}, // negative values are shifted by pi
     };
     ExpectExpressions(rows);
 }

@@ -157,6 +157,48 @@ TEST(NumberReadingWritingTest, GeneralFormWritesSixSignificantDigits)
         EXPECT_EQ(Formatted("%g", row.value), row.expected) << row.value;
 }
 
+TEST(NumberReadingWritingTest, ShortestTextHasEveryDigitInTheGeneralLayout)
+{
+    struct Row {
+        double value;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {1.0 / 3.0, "0.3333333333333333"},
+        {1234567.5, "1.2345675e+006"},
+        {2.5e-7, "2.5e-007"},
+        {600000.0, "600000"},             // a whole value below 1e6 has no "."
+        {999999.0, "999999"},
+        {1e6, "1e+006"},
+        {0.0001, "0.0001"},
+        {-0.00001234, "-1.234e-005"},
+        {1e100, "1e+100"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123456.5, "123456.5"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {kInf, "1.#INF"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(crt::ShortestRealText(row.value), row.expected) << row.value;
+}
+
+// Whatever the double, atof reads its shortest text back as the very same double.
+TEST(NumberReadingWritingTest, ShortestTextReadsBackAsTheSameDouble)
+{
+    std::uint64_t nBits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 100000; ++i) {
+        nBits = nBits * 6364136223846793005u + 1442695040888963407u;
+        const double value = std::bit_cast<double>(nBits);
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = crt::ShortestRealText(value);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(crt::atof(text.c_str())), nBits) << text;
+    }
+}
+
 TEST(NumberReadingWritingTest, FixedFormWritesSixDecimals)
 {
     struct Row {
