@@ -289,12 +289,25 @@ double atof(const char* psz)
         return 0.0;
 
     int64_t exponent = 0;
+    const char* end = p;
     if (IsExponentMark(*p)) {
         // A mark without a digit after its sign ends the number before the mark.
         const char* q = p + 1;
         const bool exponentNegative = TakeSign(q);
-        const int64_t value = SaturatedValue(TakeDigits(q));
+        const std::string_view exponentDigits = TakeDigits(q);
+        const int64_t value = SaturatedValue(exponentDigits);
         exponent = exponentNegative ? -value : value;
+        if (!exponentDigits.empty())
+            end = q;
+    }
+
+    // Most numbers are read where they stand, without a copy: all but those with a mark
+    // that <charconv> does not know, and those beyond a double's range.
+    if (*p != 'd' && *p != 'D') {
+        const char* start = whole.empty() ? fraction.data() - 1 : whole.data();
+        double magnitude = 0.0;
+        if (std::from_chars(start, end, magnitude).ec == std::errc())
+            return negative ? -magnitude : magnitude;
     }
 
     const std::string digits = std::string(whole) + std::string(fraction);
