@@ -29,8 +29,10 @@ CString WithoutLeadingBlanks(const CString& strText)
     return strText.Mid(nFirst);
 }
 
-// Definitions are "name=value" pieces separated by ";". A value without a ";" after it
-// is the rest of the text, and that rest is parsed again, so a=b=c also defines b as c.
+// Definitions are "name=value" pieces separated by ";". A name is what follows the last
+// ";" before its "=", so a note line, an empty line or a doubled ";" (line breaks are ";"
+// here) joins no name. A value without a ";" after it is the rest of the text, and that
+// rest is parsed again, so a=b=c also defines b as c.
 // Every pass moves past one "=", so parsing always ends.
 Definitions ParseDefinitions(const CString& strText)
 {
@@ -39,6 +41,7 @@ Definitions ParseDefinitions(const CString& strText)
     int nSemicolon = strText.Find(';');
     for (int nEquals = strText.Find('=', nRest); nEquals >= 0; nEquals = strText.Find('=', nRest)) {
         CString strName = strText.Mid(nRest, nEquals - nRest);
+        strName = strName.Mid(strName.ReverseFind(';') + 1);
         strName.TrimRight(' ');
         definitions.names.Add(WithoutLeadingBlanks(strName));
         nRest = nEquals + 1;

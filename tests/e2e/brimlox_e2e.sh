@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real calculator under a virtual X server as a person would: types an
-# expression and presses Enter, clicks painted keys, reads the input line back by
-# select-all and copy, and closes the window with Esc. Every wait polls with a timeout.
+# expression and presses Enter, clicks and right-clicks painted keys, reads the input line
+# back by select-all and copy, and closes the window with Esc. Every wait polls with a
+# timeout.
 # Usage: brimlox_e2e.sh path/to/brimlox
 set -euo pipefail
 
@@ -85,6 +86,19 @@ expect_line "$(printf 'a=5\nb=7')"
 xdotool key shift+Tab
 xdotool key --clearmodifiers ctrl+a BackSpace
 
+# A note line between two definitions is passed over: b keeps its value.
+xdotool key Tab
+xdotool key --clearmodifiers ctrl+Home End Return
+xdotool type --delay 20 'prices in euro'
+xdotool key shift+Tab
+xdotool type --delay 20 'a+b'
+xdotool key Return
+expect_line "a+b = 12"
+xdotool key Tab
+expect_line "$(printf 'a=5\nprices in euro\nb=7')"
+xdotool key shift+Tab
+xdotool key --clearmodifiers ctrl+a BackSpace
+
 # Characters beyond Latin-1 survive editing and evaluation. They come in through the
 # clipboard: xdotool types such characters by remapping a key for a moment, which races
 # with the program reading the key.
@@ -119,6 +133,14 @@ click_key() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
+# A right click on a key neither presses it nor opens a menu, which would take the keys
+# typed next.
+read -r x y <<<"${keys[0]}"
+xdotool mousemove --window "$window" "$x" "$y" click 3
+xdotool key End
+xdotool type --delay 20 '+4'
+expect_line "7+2 = 9+4"
+
 # A key click at the start of a line that holds characters beyond Latin-1 keeps them.
 xdotool key --clearmodifiers ctrl+a BackSpace
 paste_text '5+日本'
@@ -131,7 +153,7 @@ expect_line "15+日本"
 xdotool key Tab Tab
 click_key 12
 xdotool key shift+Tab
-expect_line "$(printf 'a=5\nb=7+')"
+expect_line "$(printf 'a=5\nprices in euro\nb=7+')"
 
 xdotool key Escape
 wait_for 10 process_ended || fail "the process did not end after Esc"

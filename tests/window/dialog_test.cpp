@@ -64,6 +64,41 @@ TEST_F(DialogTest, SystemMenuEndsWithTheAboutEntry)
     });
 }
 
+// A right click on the dialog's own surface opens nothing, and no key or button takes it
+// as a click; the menu key still opens the system menu.
+TEST_F(DialogTest, RightClickOnTheSurfaceOpensNoMenu)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        dlg.m_editExpression.SetWindowText("7+");
+        // Left of the lower-case strip, which is narrower than the digits above it.
+        const CPoint gap((g_stripDigits.m_keyPos[0] + g_stripLower.m_keyPos[0]) / 2,
+                         (g_stripLower.m_nTop + g_stripLower.KeyBottom()) / 2);
+        for (CKeyStrip* pStrip : g_keyStrips)
+            ASSERT_EQ(pStrip->HitTest(gap.x, gap.y), -1) << "the gap lies on a key";
+        CWnd* pEnter = dlg.GetDlgItem(IDC_BUTTON_ENTER);
+        CRect button;
+        pEnter->GetClientRect(&button);
+        struct Row {
+            CWnd* pWnd;
+            CPoint point;
+            const char* where;
+        };
+        const Row rows[] = {
+            {&dlg, KeyCentre("5"), "a painted key, lit by the mouse"},
+            {&dlg, gap, "between keys"},
+            {pEnter, CPoint(button.Width() / 2, button.Height() / 2), "the Enter button"},
+        };
+        for (const Row& row : rows) {
+            afxtest::Mouse(row.pWnd, WM_MOUSEMOVE, row.point);
+            afxtest::RightClick(row.pWnd, row.point);
+            EXPECT_FALSE(afxtest::IsPopupOpen()) << row.where;
+            EXPECT_EQ(TextOf(dlg.m_editExpression), "7+") << row.where;
+        }
+        afxtest::PressKey(afxtest::VK_APPS);
+        EXPECT_TRUE(afxtest::IsSystemMenuOpen(&dlg));
+    });
+}
+
 TEST_F(DialogTest, AboutBoxOpensAndClosesLeavingFieldsAndFlagsAlone)
 {
     RunDialog([](CBrimloxDlg& dlg) {

@@ -22,41 +22,64 @@ const EnterRow kEnterRows[] = {
     {"2+3   ", "", "2+3 = 5", "trailing blanks removed"},
     {"  2+3", "", "  2+3 = 5", "leading blanks stay"},
     {"", "", " = 0", "the sum of an empty text is 0"},
+    {"1/0", "", "1/0 = Attempt to devide by integer zero.", "the engine's message"},
+};
+
+// How the variables box is read: a line break is a ";", a name is what stands between the
+// last ";" before its "=" and that "=", and values go in as text, in their order.
+const EnterRow kDefinitionRows[] = {
+    {"a+b", "a=2\r\nnote\r\nb=3", "a+b = 5", "a note line joins no name"},
+    {"a+b", "a=2\r\n\r\nb=3", "a+b = 5", "nor does an empty line"},
+    {"a+b", "a=2;\r\nb=3", "a+b = 5", "nor a ; at the end of a line"},
+    {"a+b", "a=2;;b=3", "a+b = 5", "nor a doubled ;"},
+    {"a+b", "prices in euro\r\na=2\r\nb=3", "a+b = 5", "a note above the first definition"},
+    {"a+1", "a=2\r\nnote", "a+1 = 3", "a note at the end changes nothing"},
+    {"a+b", "a=2;b=3", "a+b = 5", "; separates definitions on one line"},
     {"a*b", "a=2\r\nb=a+1", "a*b = 1", "the a that b's value brings in is not replaced"},
     {"a*b", "b=a+1\r\na=2", "a*b = 5", "a*a+1, then 2*2+1"},
-    {"a*2", "a = 2+3", "a*2 = 8", "the value is inserted as text, without parentheses"},
-    {"a+b", "a=2\r\nnote\r\nb=3", "a+b = 2", "a line without = becomes the start of the next name"},
-    {"a+b", "a=2\r\n\r\nb=3", "a+b = 2", "an empty line makes the second name ;b"},
-    {"a+b", "a=2;b=3", "a+b = 5", "; separates definitions on one line"},
+    {"a*2", " a = 2+3", "a*2 = 8", "the value is inserted as text, without parentheses"},
     {"b*2", "a=b=3", "b*2 = 6", "a value with no ; after it is parsed again: b is 3"},
     {"2*e", "e=2", "2*e = 4", "the variable wins over the constant e"},
     {"a+1", "a=", "a+1 = 1", "an empty value removes the name"},
     {"a*2", "a=a+1", "a*2 = 2", "an inserted value is not searched again"},
-    {"1/0", "", "1/0 = Attempt to devide by integer zero.", "the engine's message"},
     {"x*3", "=5\r\nx=2", "x*3 = 6", "a definition with an empty name is skipped"},
     {"x*3", " =5;x=2", "x*3 = 6", "only blanks before = is an empty name too"},
+    {"x*3", "note\r\n=5\r\nx=2", "x*3 = 6", "and so is nothing between a note's line break and ="},
     {"x+1", "1x=3;x=2", "x+1 = 3", "a name starting with a digit is skipped"},
 };
+
+// Evaluates the row with the focus in the variables box, which the button takes away.
+void ExpectEnterShows(CBrimloxDlg& dlg, const EnterRow& row)
+{
+    dlg.m_editExpression.SetWindowText(row.input);
+    dlg.m_editVariables.SetWindowText(row.variables);
+    dlg.m_editVariables.SetFocus();
+    DialogTest::ClickEnterButton(dlg);
+    EXPECT_EQ(DialogTest::TextOf(dlg.m_editExpression), row.display) << row.input << " | " << row.why;
+    EXPECT_EQ(DialogTest::TextOf(dlg.m_editVariables), row.variables) << "the variables box is never written";
+    int nStart = -1;
+    int nEnd = -1;
+    dlg.m_editExpression.GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, CString(row.display).GetLength()) << row.input << ": caret at the end";
+    EXPECT_EQ(nEnd, nStart);
+    EXPECT_EQ(DialogTest::FocusedControlId(), IDC_EDIT_EXPRESSION);
+    EXPECT_TRUE(dlg.m_bExpressionFocused);
+    EXPECT_FALSE(dlg.m_bVariablesFocused);
+}
 
 TEST_F(DialogTest, EnterButtonShowsTheExpressionAndItsResult)
 {
     RunDialog([](CBrimloxDlg& dlg) {
-        for (const EnterRow& row : kEnterRows) {
-            dlg.m_editExpression.SetWindowText(row.input);
-            dlg.m_editVariables.SetWindowText(row.variables);
-            dlg.m_editVariables.SetFocus();
-            ClickEnterButton(dlg);
-            EXPECT_EQ(TextOf(dlg.m_editExpression), row.display) << row.input << " | " << row.why;
-            EXPECT_EQ(TextOf(dlg.m_editVariables), row.variables) << "the variables box is never written";
-            int nStart = -1;
-            int nEnd = -1;
-            dlg.m_editExpression.GetSel(nStart, nEnd);
-            EXPECT_EQ(nStart, CString(row.display).GetLength()) << row.input << ": caret at the end";
-            EXPECT_EQ(nEnd, nStart);
-            EXPECT_EQ(FocusedControlId(), IDC_EDIT_EXPRESSION);
-            EXPECT_TRUE(dlg.m_bExpressionFocused);
-            EXPECT_FALSE(dlg.m_bVariablesFocused);
-        }
+        for (const EnterRow& row : kEnterRows)
+            ExpectEnterShows(dlg, row);
+    });
+}
+
+TEST_F(DialogTest, DefinitionsInTheVariablesBoxAreSubstitutedAsText)
+{
+    RunDialog([](CBrimloxDlg& dlg) {
+        for (const EnterRow& row : kDefinitionRows)
+            ExpectEnterShows(dlg, row);
     });
 }
 

@@ -203,6 +203,18 @@ void MiddleClickControl(CWnd* pControl)
     ClickControlWith(pControl, Qt::MiddleButton);
 }
 
+void RightClick(CWnd* pWnd, CPoint point)
+{
+    if (!pWnd || !pWnd->m_hWnd || !pWnd->m_hWnd->widget)
+        return;
+    QWidget* widget = pWnd->m_hWnd->widget;
+    const QPoint at(point.x, point.y);
+    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+}
+
 void SetClipboardText(LPCSTR text)
 {
     QClipboard* clipboard = QApplication::clipboard();
@@ -287,6 +299,11 @@ BOOL IsSystemMenuOpen(CWnd* pWnd)
     if (!pWnd || !pWnd->m_hWnd || pWnd->m_hWnd->kind != WindowKind::Dialog)
         return FALSE;
     return static_cast<DialogSurface*>(pWnd->m_hWnd->widget.data())->IsSystemMenuOpen();
+}
+
+BOOL IsPopupOpen()
+{
+    return QApplication::activePopupWidget() != nullptr;
 }
 
 void MinimizeFromTheWindowManager(CWnd* pWnd)

@@ -44,6 +44,9 @@ void Mouse(CWnd* pWnd, UINT message, CPoint point);
 void ClickControl(CWnd* pControl);
 // Presses and releases the middle button over the centre of the control.
 void MiddleClickControl(CWnd* pControl);
+// Presses and releases the right button at client coordinates of pWnd, with the request
+// for a context menu that X11 sends on the press; it goes on to the parents unanswered.
+void RightClick(CWnd* pWnd, CPoint point);
 
 // Puts a text on the clipboard, and on the primary selection where there is one; null
 // leaves both empty.
@@ -74,6 +77,8 @@ void SetTitledMessageBoxHook(std::function<int(LPCSTR lpszTitle, LPCSTR lpszText
 void SetOpenUrlHook(std::function<void(LPCSTR lpszUrl)> hook);
 // Whether the window's system menu is showing now.
 BOOL IsSystemMenuOpen(CWnd* pWnd);
+// Whether any popup, such as a menu, is showing now.
+BOOL IsPopupOpen();
 // Minimises a window from outside the program, as a window manager's own button would.
 void MinimizeFromTheWindowManager(CWnd* pWnd);
 

@@ -2,7 +2,6 @@
 #include "dialogs/dialog_surface.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,11 +84,6 @@ void DialogSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         SendMouse(WM_LBUTTONUP, event);
-}
-
-void DialogSurface::contextMenuEvent(QContextMenuEvent* event)
-{
-    OpenSystemMenu(event->globalPos());
 }
 
 // The close box asks for the system command, as on the platform, so the program sees it.

@@ -1,6 +1,7 @@
 // Private: the Qt window of a dialog. It turns paint, mouse and close events into the
 // messages the program's map expects, shows the backing image that device contexts draw
-// into, and shows the layer's system menu.
+// into, and shows the layer's system menu. A right click opens nothing, as in a dialog's
+// client area on the platform: the menu opens from the keyboard, through the dialog manager.
 #pragma once
 
 #include "core/window_record.h"
@@ -20,7 +21,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
