@@ -1,6 +1,7 @@
 // Timings of whole evaluations: everyday expressions (built-in function calls among them),
 // the deepest nesting the pass limit allows, long flat texts, and powers with the largest
-// exponent. The long sum and the chain of long powers should each take under 50 ms.
+// exponent. The long sum and the chain of long powers should each take under 50 ms; a
+// 64 KiB text of powers with long integer exponents within ten times a sum of that length.
 #include "evaluator.h"
 
 #include <benchmark/benchmark.h>
