@@ -115,6 +115,9 @@ private:
     // flat (a failure inside it only sets the flag, the handler reads the text as left).
     CString TakeEvaluatedArgument(CString& strList);
     double TakeArgumentValue(CString& strList);
+    // The whole part of the argument's value, clamped to 32 bits as atoi clamps. Its text
+    // is not read with atoi: a value of 1e6 or more arrives in the exponent form.
+    int TakeWholeArgument(CString& strList);
     // The loop of the list functions: each value up to the first empty argument goes to
     // fnTake, after *pnCount has counted it. FALSE, with the error set, when an argument
     // follows the last one the cap allows, which would be left out silently.

@@ -63,7 +63,7 @@ CString CEvaluator::FuncPow(CString strArgs)
     const double dBase = TakeArgumentValue(strArgs);
     const CString strExponent = TakeEvaluatedArgument(strArgs);
     // The exponent's text decides, not its value: '4/2' evaluates to '2' and passes,
-    // '2.0' evaluates to '2.000000' and is refused.
+    // '2.0' evaluates to '2.0' and is refused.
     if (dBase < 0 && !IsIntegerLiteral(strExponent))
         return RefuseArgument(messages::kFloatPowerNegative);
     return RealText(std::pow(dBase, crt::atof(strExponent)));

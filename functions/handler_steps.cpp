@@ -4,6 +4,10 @@
 #include "messages.h"
 #include "number_text.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace {
 
 // The list functions take at most this many arguments; a list that goes on is refused.
@@ -23,6 +27,12 @@ CString CEvaluator::TakeEvaluatedArgument(CString& strList)
 double CEvaluator::TakeArgumentValue(CString& strList)
 {
     return crt::atof(TakeEvaluatedArgument(strList));
+}
+
+int CEvaluator::TakeWholeArgument(CString& strList)
+{
+    const double dWhole = std::trunc(TakeArgumentValue(strList));
+    return static_cast<int>(std::clamp(dWhole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 BOOL CEvaluator::TakeListValues(CString& strList, int* pnCount, const std::function<void(double)>& fnTake)

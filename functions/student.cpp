@@ -2,7 +2,6 @@
 // freedom lies within d/s of zero, "trust" the half-width that reaches a probability p.
 // Nothing here refuses an argument; s = 0 passes its infinite or undefined quotient on.
 #include "evaluator.h"
-#include "number_text.h"
 
 #include <climits>
 #include <cmath>
@@ -122,7 +121,7 @@ double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
 CString CEvaluator::FuncStudent(CString strArgs)
 {
     const double dS = TakeArgumentValue(strArgs);
-    const int nN = crt::atoi(TakeEvaluatedArgument(strArgs));
+    const int nN = TakeWholeArgument(strArgs);
     const double dD = TakeArgumentValue(strArgs);
     return RealText(StudentTwoSided(dS, nN, dD));
 }
@@ -130,7 +129,7 @@ CString CEvaluator::FuncStudent(CString strArgs)
 CString CEvaluator::FuncTrust(CString strArgs)
 {
     const double dS = TakeArgumentValue(strArgs);
-    const int nN = crt::atoi(TakeEvaluatedArgument(strArgs));
+    const int nN = TakeWholeArgument(strArgs);
     const double dP = TakeArgumentValue(strArgs);
     return RealText(StudentHalfWidth(dS, nN, dP));
 }

@@ -12,7 +12,8 @@ TEST(StudentTest, TwoSidedProbability)
         {"student", "1,4,1", "0.6089977810442293"}, // three degrees of freedom: one series term
         {"student", "1,11,2", "0.9266119652292597"}, // even series
         {"student", "1,3,1", "0.5773502691896257"},
-        {"student", "1,10.9,2", "0.9234471762292991"}, // n is read with atoi
+        {"student", "1,10.9,2", "0.9234471762292991"}, // n is the whole part of its value
+        {"student", "1,2e6,2", "0.9517878212688662"},  // not the 2 before the "e" of '2e+006'
         {"student", "1,2,1", "0.5"},          // one degree of freedom: F is theta/pi + 0.5
         {"student", "1,2,1e9", "0.9999999993633804"}, // theta/pi + 0.5 stays below 1
         {"student", "1,10,0", "0"},
@@ -49,6 +50,7 @@ TEST(StudentTest, HalfWidth)
         {"trust", "-1,10,0.95", "0"},        // a negative tolerance is never met
         {"trust", "0,10,0.95", "0"},
         {"trust", "1,2147483647,0.95", "1.9839715957641602"}, // as for 101: capped at 100 degrees
+        {"trust", "1,1e10,0.95", "1.9839715957641602"},
         {"trust", "1e300,10,0.95", "2.262156486511231e+300"},
     };
     ExpectRows(rows);
