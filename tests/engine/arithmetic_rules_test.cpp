@@ -58,7 +58,7 @@ TEST(ArithmeticRulesTest, PlainlyWrongNumbersAreMended)
         {"2^-(-1)", "2"},
         {"(1e-7)*1e7", "1"},
         {"(2+3", "There is no ) bracket corresponding to open."},
-        {"1.00000001^2147483647", "2120327154.983938"},
+        {"1.00000001^2147483647", "2120327154.983938"}, // pow, not a loop of rounded products
     };
     ExpectEvaluations(rows);
 }

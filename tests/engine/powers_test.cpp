@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+// A real power is written with every digit of its double.
 TEST(PowersTest, OneStepTakesTheFirstPower)
 {
     struct Row {
@@ -154,7 +155,7 @@ TEST(PowersTest, HugeExponents)
         {"2", "-2147483648", "0"},
         {"-2", "31", "-2147483648"},
         {"-1.0", "-1", "-1"},
-        {"1.00000001", "2147483647", "2.1203271549839377e+009"},
+        {"1.00000001", "2147483647", "2.1203271549839377e+009"}, // every digit, from pow
         {"0.9999999999999999", "-2147483648", "1.0000002384186075"},
     };
     for (const Row& row : rows) {

@@ -10,7 +10,7 @@ TEST(ArgumentRulesTest, MissingAndSurplusArguments)
 {
     const FunctionRow rows[] = {
         {"sin", "", "0"},
-        {"sin", "1,2", "0.8414709848078965"},
+        {"sin", "1,2", "0.8414709848078965"}, // every digit of the double
         {"sin", "0,1/0", "0"},          // the surplus argument is never evaluated
         {"solve2p", "1,-3,2,99", "2"},
         {"solve1", "2", "-0"},          // the missing b reads as 0

@@ -6,6 +6,7 @@ const char* const kLogArgument = "Attempt to take logariphm of wrong argument.";
 
 TEST(ElementaryFunctionsTest, ValuesAndRefusals)
 {
+    // A real result is written with every digit of its double, no longer cut to six.
     const FunctionRow rows[] = {
         {"sqrt", "2", "1.4142135623730951"}, // every digit of the double
         {"sqrt", "0", "0"},

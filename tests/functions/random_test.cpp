@@ -112,6 +112,7 @@ TEST(RandomTest, ClockDecidesHowManyOutputsAreDropped)
 
 TEST(RandomTest, FirstDrawsOfARunStartedAtTheHour)
 {
+    // A real result is written with every digit of its double, no longer cut to six.
     const FunctionRow rows[] = {
         {"rand", "1", "0.9007352245740442"},
         {"rand", "10", "9.007352245740442"},

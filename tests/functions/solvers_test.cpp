@@ -4,6 +4,7 @@ namespace {
 
 TEST(SolversTest, RootsAndRefusals)
 {
+    // A real result is written with every digit of its double, no longer cut to six.
     const FunctionRow rows[] = {
         {"solve1", "2,-6", "3"},
         {"solve1", "3,1", "-0.3333333333333333"},

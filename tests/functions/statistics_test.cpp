@@ -27,7 +27,7 @@ TEST(StatisticsTest, ListFunctions)
         {"sigma", "0.1,0.1,0.1", "0"}, // whole squares would round q - m*m just below 0
         {"sigma", "100000001,100000002", "0.5"}, // whole squares would cancel the spread
         {"sigma", "-1e6,1e6", "1e+006"},
-        {"sigma", "1,2,3,4", "1.118033988749895"},
+        {"sigma", "1,2,3,4", "1.118033988749895"}, // every digit of the double
         {"sigma", "", "", kSigmaMessage},
         {"min", "3,1,2", "1"},
         {"max", "3,1,2", "3"},

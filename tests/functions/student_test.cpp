@@ -5,6 +5,7 @@
 
 namespace {
 
+// A real result is written with every digit of its double, and the odd series uses 1/pi.
 TEST(StudentTest, TwoSidedProbability)
 {
     const FunctionRow rows[] = {
@@ -38,6 +39,7 @@ TEST(StudentTest, TwoSidedProbability)
 
 TEST(StudentTest, HalfWidth)
 {
+    // A real result is written with every digit of its double, no longer cut to six.
     const FunctionRow rows[] = {
         {"trust", "1,10,0.95", "2.2621564865112305"}, // the 0.975 quantile of t, 9 degrees
         {"trust", "2,10,0.95", "4.524312973022461"},
