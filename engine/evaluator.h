@@ -50,7 +50,6 @@ public:
 
     // --- Sums (sums.cpp) --------------------------------------------------------------
     CString Sum(CString strText);
-    CString DisplaySum(CString strText);
     CString PopTerm(CString* pText);
 
     // --- Powers (powers.cpp) ----------------------------------------------------------
@@ -172,11 +171,10 @@ private:
     BOOL IsWritableValue(double dValue);
     void ReportError(LPCSTR pszMessage);
 
-    // A flat evaluation ends in the sum between steps or in the sum for display (flat.cpp,
-    // sums.cpp).
-    using SumWriter = CString (CEvaluator::*)(CString);
+    // A flat evaluation ends in a sum whose real total is written between steps or for
+    // display (flat.cpp, sums.cpp).
     using RealWriter = CString (CEvaluator::*)(double);
-    void EvaluateFlatWith(CString* pText, SumWriter sum);
+    void EvaluateFlatWith(CString* pText, RealWriter writeReal);
     CString SumTerms(CString strText, RealWriter writeReal);
 
     // The passes of the driver and the steps of a flat evaluation, on a text being

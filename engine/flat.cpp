@@ -28,16 +28,16 @@ bool RunFlatPhase(CString* pText, const char* pszOperators, int* pnSteps, Step s
 
 void CEvaluator::EvaluateFlat(CString* pText)
 {
-    EvaluateFlatWith(pText, &CEvaluator::Sum);
+    EvaluateFlatWith(pText, &CEvaluator::RealStepSumText);
 }
 
 void CEvaluator::EvaluateFlatForDisplay(CString* pText)
 {
-    EvaluateFlatWith(pText, &CEvaluator::DisplaySum);
+    EvaluateFlatWith(pText, &CEvaluator::RealDisplayText);
 }
 
 // Each phase works on a CFlatText, so that its steps do not copy the whole text.
-void CEvaluator::EvaluateFlatWith(CString* pText, SumWriter sum)
+void CEvaluator::EvaluateFlatWith(CString* pText, RealWriter writeReal)
 {
     FoldOperandSigns(pText);
     int nSteps = 0;
@@ -54,7 +54,7 @@ void CEvaluator::EvaluateFlatWith(CString* pText, SumWriter sum)
         return;
 
     // A failing sum, like a failing step, leaves the text as it stood.
-    CString strSum = (this->*sum)(*pText);
+    CString strSum = SumTerms(*pText, writeReal);
     if (!m_bError)
         *pText = strSum;
 }

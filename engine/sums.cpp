@@ -11,12 +11,6 @@ CString CEvaluator::Sum(CString strText)
     return SumTerms(strText, &CEvaluator::RealStepSumText);
 }
 
-// The sum whose text the evaluation returns: a real total shows six decimals.
-CString CEvaluator::DisplaySum(CString strText)
-{
-    return SumTerms(strText, &CEvaluator::RealDisplayText);
-}
-
 // Every term is added, in one scan of the text. An integer sum is exact: its total, or a
 // term, that does not fit in 32 bits makes it a real sum instead of wrapping.
 CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
