@@ -91,6 +91,13 @@ void LargestExponent(benchmark::State& state, const char* pszExpression)
 BENCHMARK_CAPTURE(LargestExponent, IntegerBase, "2^2147483647")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargestExponent, RealBaseOne, "1.0^2147483647")->Unit(benchmark::kMillisecond);
 
+// The half-width search of the largest number of degrees of freedom.
+void TrustSearch(benchmark::State& state)
+{
+    EvaluateRepeatedly(state, "trust(1,100,0.95)");
+}
+BENCHMARK(TrustSearch)->Unit(benchmark::kMicrosecond);
+
 // Ten powers whose loops would each run 2147483647 divisions without a test firing.
 void ChainOfLongPowers(benchmark::State& state)
 {
