@@ -10,7 +10,7 @@ namespace {
 // Bounds the passes of one evaluation: n bracket groups take n + 1 passes.
 constexpr int kPassLimit = 10000;
 
-constexpr LPCSTR kPiConstant = "3.14159265359";
+constexpr LPCSTR kPiConstant = "3.141592653589793";
 constexpr LPCSTR kEConstant = "2.7182818284590452353602874";
 
 } // namespace

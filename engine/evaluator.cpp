@@ -182,14 +182,14 @@ CString CEvaluator::RealStepSumText(double dValue)
     return strText;
 }
 
-// The final result's six decimals. A value that is not 0 but would show only zeros there
-// is written with six significant digits instead, so that 1e-7 does not show as 0.
+// The final result's six decimals, from the digits the value was most likely meant to
+// have. A value that is not 0 but would show only zeros there is written with six
+// significant digits instead, so that 1e-7 does not show as 0.
 CString CEvaluator::RealDisplayText(double dValue)
 {
     if (!IsWritableValue(dValue))
         return CString();
-    CString strText;
-    strText.Format("%f", dValue);
+    CString strText(crt::MeantFixedText(dValue));
     if (dValue != 0 && strText.FindOneOf("123456789") < 0)
         strText.Format("%g", dValue);
     return strText;

@@ -115,7 +115,8 @@ private:
     CString TakeEvaluatedArgument(CString& strList);
     double TakeArgumentValue(CString& strList);
     // The whole part of the argument's value, clamped to 32 bits as atoi clamps. Its text
-    // is not read with atoi: a value of 1e6 or more arrives in the exponent form.
+    // is not read with atoi: a value of 1e6 or more arrives in the exponent form. A value
+    // that counts as a whole number is that number (whole_as_meant.h).
     int TakeWholeArgument(CString& strList);
     // The loop of the list functions: each value up to the first empty argument goes to
     // fnTake, after *pnCount has counted it. FALSE, with the error set, when an argument
@@ -189,7 +190,7 @@ private:
 
     // The power of two number texts, by the kind of base and exponent (powers.cpp).
     BOOL ExactIntegerPower(int nBase, int nExponent, int* pnResult) const;
-    CString IntegerExponentPower(double dBase, int nExponent);
+    CString IntegerExponentPower(double dBase, double dExponent);
     CString RealExponentPower(double dBase, double dExponent);
 };
 

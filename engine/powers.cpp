@@ -2,6 +2,7 @@
 // written back, so powers group from the left ('2^3^2' is 64).
 #include "evaluator.h"
 #include "messages.h"
+#include "whole_as_meant.h"
 
 #include "flat_text.h"
 #include "number_text.h"
@@ -109,23 +110,23 @@ BOOL CEvaluator::ExactIntegerPower(int nBase, int nExponent, int* pnResult) cons
     return TRUE;
 }
 
-// b^n from pow, with the tests of the loop of products (quotients for a negative n) that
-// it stands for: of the values that loop runs through, b^2 ... b^n (b^-2 ... b^n), one
-// above the too-large limit fails and one below the technical zero gives "0". Their
-// magnitudes grow or shrink steadily, so only one test can fire, and the extreme value
-// decides whether it does: the largest positive value when they grow (for a negative
-// base, the last even power), the last magnitude when they shrink.
-CString CEvaluator::IntegerExponentPower(double dBase, int nExponent)
+// b^n for a whole n, from pow, with the tests of the loop of products (quotients for a
+// negative n) that it stands for: of the values that loop runs through, b^2 ... b^n
+// (b^-2 ... b^n), one above the too-large limit fails and one below the technical zero
+// gives "0". Their magnitudes grow or shrink steadily, so only one test can fire, and the
+// extreme value decides whether it does: the largest positive value when they grow (for a
+// negative base, the last even power), the last magnitude when they shrink.
+CString CEvaluator::IntegerExponentPower(double dBase, double dExponent)
 {
-    double dLast = std::pow(dBase, nExponent);
+    double dLast = std::pow(dBase, dExponent);
     // b^1 and b^-1 are where the loop starts: it runs through no value to test.
-    if (nExponent == 1 || nExponent == -1)
+    if (dExponent == 1 || dExponent == -1)
         return RealText(dLast);
-    int nSign = nExponent < 0 ? -1 : 1;
+    int nSign = dExponent < 0 ? -1 : 1;
     bool bGrowing = (std::fabs(dBase) > 1.0) == (nSign > 0);
     if (bGrowing) {
-        bool bLastIsLargest = dBase > 0 || nExponent % 2 == 0;
-        double dLargest = bLastIsLargest ? dLast : std::pow(dBase, nExponent - nSign);
+        bool bLastIsLargest = dBase > 0 || std::fmod(dExponent, 2) == 0;
+        double dLargest = bLastIsLargest ? dLast : std::pow(dBase, dExponent - nSign);
         if (dLargest > m_dHuge) {
             ReportError(messages::kTooLargeNumber);
             return "";
@@ -136,12 +137,16 @@ CString CEvaluator::IntegerExponentPower(double dBase, int nExponent)
     return RealText(dLast);
 }
 
-// The base 0 is refused together with the negative ones: its logarithm is not finite.
+// A base of 0 or below has a power only where the exponent counts as a whole number,
+// as (0.7/0.1) does; it is then the power of an integer exponent. Any other exponent of
+// such a base is refused.
 CString CEvaluator::RealExponentPower(double dBase, double dExponent)
 {
-    if (dBase <= 0) {
-        ReportError(messages::kPowOfNegativeDouble);
-        return "";
-    }
-    return RealText(std::exp(std::log(dBase) * dExponent));
+    if (dBase > 0)
+        return RealText(std::pow(dBase, dExponent));
+    double dWhole = 0;
+    if (CountsAsWhole(dExponent, &dWhole))
+        return IntegerExponentPower(dBase, dWhole);
+    ReportError(messages::kPowOfNegativeDouble);
+    return "";
 }

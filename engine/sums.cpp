@@ -1,5 +1,6 @@
 // The sum that ends every flat evaluation, and its term splitter.
 #include "evaluator.h"
+#include "cancelling_sum.h"
 
 #include "number_text.h"
 
@@ -12,7 +13,8 @@ CString CEvaluator::Sum(CString strText)
 }
 
 // Every term is added, in one scan of the text. An integer sum is exact: its total, or a
-// term, that does not fit in 32 bits makes it a real sum instead of wrapping.
+// term, that does not fit in 32 bits makes it a real sum instead of wrapping. A real sum
+// that cancels to within the rounding of its terms is 0.
 CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
 {
     if (strText.IsEmpty())
@@ -26,7 +28,7 @@ CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
     BOOL bInteger = IsIntegerLiteral(strText);
     // Terms fit in 32 bits and a text shorter than 2^31 holds fewer than 2^31 of them.
     std::int64_t nTotal = 0;
-    double dTotal = 0;
+    CCancellingSum realTotal;
     for (int nStart = 0; nStart < strText.GetLength();) {
         int nEnd = FindTermEnd(strText, nStart);
         CString strTerm = strText.Mid(nStart, nEnd - nStart);
@@ -34,12 +36,15 @@ CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
             nTotal += crt::atoi(strTerm);
         else
             bInteger = FALSE;
-        dTotal += crt::atof(strTerm);
+        realTotal.Add(crt::atof(strTerm));
         nStart = nEnd;
     }
-    if (bInteger && FitsIntegerRange(nTotal))
+    if (!bInteger)
+        return (this->*writeReal)(realTotal.Total());
+    // An integer sum has no rounding to cancel; beyond 32 bits it is written as a real.
+    if (FitsIntegerRange(nTotal))
         return IntegerText(static_cast<int>(nTotal));
-    return (this->*writeReal)(dTotal);
+    return (this->*writeReal)(static_cast<double>(nTotal));
 }
 
 // The operator sign that ends the first term stays in the text as the next term's sign.

@@ -3,6 +3,7 @@
 #include "evaluator.h"
 #include "messages.h"
 #include "number_text.h"
+#include "whole_as_meant.h"
 
 #include <cmath>
 
@@ -62,11 +63,13 @@ CString CEvaluator::FuncPow(CString strArgs)
 {
     const double dBase = TakeArgumentValue(strArgs);
     const CString strExponent = TakeEvaluatedArgument(strArgs);
-    // The exponent's text decides, not its value: '4/2' evaluates to '2' and passes,
-    // '2.0' evaluates to '2.0' and is refused.
-    if (dBase < 0 && !IsIntegerLiteral(strExponent))
+    double dExponent = crt::atof(strExponent);
+    // A negative base takes an integer text, as '4/2' evaluates to, or a real one that
+    // counts as a whole number, as '0.7/0.1' does; 2.5 is refused. A base of 0 has the
+    // same power either way.
+    if (dBase < 0 && !IsIntegerLiteral(strExponent) && !CountsAsWhole(dExponent, &dExponent))
         return RefuseArgument(messages::kFloatPowerNegative);
-    return RealText(std::pow(dBase, crt::atof(strExponent)));
+    return RealText(std::pow(dBase, dExponent));
 }
 
 CString CEvaluator::FuncPow10(CString strArgs)

@@ -1,6 +1,8 @@
-// The factorial "!": the product 1 * 2 * ... * n, refused beyond 100.
+// The factorial "!": the product 1 * 2 * ... * n, refused beyond 100. A value that counts
+// as a whole number is that number: !(sqrt(6)^2) is 720.
 #include "evaluator.h"
 #include "messages.h"
+#include "whole_as_meant.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr double kFactorialLimit = 100;
 
 CString CEvaluator::FuncFactorial(CString strArgs)
 {
-    const double dX = TakeArgumentValue(strArgs);
+    const double dX = WholeAsMeant(TakeArgumentValue(strArgs));
     if (dX < 0)
         return RefuseArgument(messages::kFactorialNegative);
     if (dX <= 1)

@@ -3,6 +3,7 @@
 #include "evaluator.h"
 #include "messages.h"
 #include "number_text.h"
+#include "whole_as_meant.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,7 +32,7 @@ double CEvaluator::TakeArgumentValue(CString& strList)
 
 int CEvaluator::TakeWholeArgument(CString& strList)
 {
-    const double dWhole = std::trunc(TakeArgumentValue(strList));
+    const double dWhole = std::trunc(WholeAsMeant(TakeArgumentValue(strList)));
     return static_cast<int>(std::clamp(dWhole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 

@@ -1,5 +1,7 @@
 // "int" and "floor": whole values, written as integer texts ("%d") when they fit 32 bits.
+// A value that counts as a whole number is that number: int(4.35*100) is 435.
 #include "evaluator.h"
+#include "whole_as_meant.h"
 
 #include <climits>
 #include <cmath>
@@ -24,14 +26,14 @@ std::optional<int> AsInt32(double dWhole)
 
 CString CEvaluator::FuncInt(CString strArgs)
 {
-    const double dWhole = std::trunc(TakeArgumentValue(strArgs));
+    const double dWhole = std::trunc(WholeAsMeant(TakeArgumentValue(strArgs)));
     const std::optional<int> nWhole = AsInt32(dWhole);
     return nWhole ? IntegerText(*nWhole) : RealText(dWhole);
 }
 
 CString CEvaluator::FuncFloor(CString strArgs)
 {
-    const double dX = TakeArgumentValue(strArgs);
+    const double dX = WholeAsMeant(TakeArgumentValue(strArgs));
     double dFloor = std::trunc(dX);
     if (dX < 0 && std::fabs(dX - dFloor) > kFloorWholeGap)
         dFloor -= 1;

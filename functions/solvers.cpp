@@ -2,6 +2,7 @@
 // with +sqrt(D), "solve2m" with -sqrt(D)). A leading coefficient that is a technical
 // zero, or a negative discriminant, is refused with a message that names the function.
 #include "evaluator.h"
+#include "cancelling_sum.h"
 #include "messages.h"
 
 #include <cmath>
@@ -34,6 +35,9 @@ CString CEvaluator::FuncSolve2m(CString strArgs)
                           messages::kSolve2mDiscriminant);
 }
 
+// The root whose formula adds two numbers of the same sign is taken from it; the other
+// one, whose formula would subtract nearly equal numbers, is c / (a * that root), since
+// the product of the roots is c / a.
 CString CEvaluator::SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,
                                    LPCSTR pszDiscriminantMessage)
 {
@@ -43,10 +47,17 @@ CString CEvaluator::SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZe
     const double dB = TakeArgumentValue(strArgs);
     const double dC = TakeArgumentValue(strArgs);
 
-    const double dDiscriminant = dB * dB - (kDiscriminantFactor * dA) * dC;
+    const double dDiscriminant = CCancellingSum::OfTwo(dB * dB, -((kDiscriminantFactor * dA) * dC));
     if (dDiscriminant < 0)
         return RefuseArgument(pszDiscriminantMessage);
     const double dRoot = std::sqrt(dDiscriminant);
-    const double dNumerator = bPlusRoot ? dRoot - dB : -dB - dRoot;
-    return RealText(dNumerator / (dA + dA));
+    // -b + sqrt(D) adds two numbers of the same sign when b <= 0, -b - sqrt(D) when b >= 0.
+    const bool bFromFormula = bPlusRoot ? dB <= 0 : dB >= 0;
+    const bool bPlusFormula = bFromFormula == bool(bPlusRoot);
+    const double dFormulaRoot = (bPlusFormula ? dRoot - dB : -dB - dRoot) / (dA + dA);
+    if (bFromFormula)
+        return RealText(dFormulaRoot);
+    if (dFormulaRoot == 0 || dC == 0)
+        return "0";
+    return RealText(dC / (dA * dFormulaRoot));
 }

@@ -1,7 +1,8 @@
 // Functions over an argument list: "sum", "mean", "sigma", "min" and "max". They take
 // arguments up to the first empty one, at most 10000 (a longer list is refused), and add
-// in doubles left to right.
+// in doubles left to right; a total that cancels to within its rounding is 0.
 #include "evaluator.h"
+#include "cancelling_sum.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -10,36 +11,36 @@
 CString CEvaluator::FuncSum(CString strArgs)
 {
     int nCount = 0;
-    double dSum = 0;
-    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { dSum += dValue; }))
+    CCancellingSum sum;
+    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { sum.Add(dValue); }))
         return CString();
-    return RealText(dSum);
+    return RealText(sum.Total());
 }
 
 CString CEvaluator::FuncMean(CString strArgs)
 {
     int nCount = 0;
-    double dSum = 0;
-    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { dSum += dValue; }))
+    CCancellingSum sum;
+    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { sum.Add(dValue); }))
         return CString();
     if (nCount == 0)
         return RefuseArgument(messages::kMeanNoArguments);
-    return RealText(dSum / nCount);
+    return RealText(sum.Total() / nCount);
 }
 
 CString CEvaluator::FuncSigma(CString strArgs)
 {
     int nCount = 0;
     double dFirst = 0;
-    double dSum = 0;
+    CCancellingSum sum;
     double dSumOfSquares = 0;
     // One pass over the differences from the first value, so that large values close
     // together (100000001, 100000002) keep a spread that two huge sums would cancel away.
     const auto takeDifference = [&](double dValue) {
         if (nCount == 1)
             dFirst = dValue;
-        const double dDifference = dValue - dFirst;
-        dSum += dDifference;
+        const double dDifference = CCancellingSum::OfTwo(dValue, -dFirst);
+        sum.Add(dDifference);
         dSumOfSquares += dDifference * dDifference;
     };
     if (!TakeListValues(strArgs, &nCount, takeDifference))
@@ -47,9 +48,9 @@ CString CEvaluator::FuncSigma(CString strArgs)
     if (nCount == 0)
         return RefuseArgument(messages::kSigmaNoArguments);
     // Divisor n. Rounding can still take q - m*m just below zero, where the spread is 0.
-    const double dMean = dSum / nCount;
+    const double dMean = sum.Total() / nCount;
     const double dMeanOfSquares = dSumOfSquares / nCount;
-    return RealText(std::sqrt(std::max(dMeanOfSquares - dMean * dMean, 0.0)));
+    return RealText(std::sqrt(std::max(CCancellingSum::OfTwo(dMeanOfSquares, -(dMean * dMean)), 0.0)));
 }
 
 CString CEvaluator::FuncMin(CString strArgs)

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kLargestDof = 100;
 constexpr double kCentre = 0.5;
-constexpr double kToleranceFactor = 1e-6;
 constexpr double kStartFactor = 0.25;
 constexpr double kLargestProbability = 0.9999999;
 // Evaluations of the two-sided probability in one search, doubling and bisection together.
@@ -81,12 +80,14 @@ double CEvaluator::StudentTwoSided(double dS, int nN, double dH)
     return StudentCdfScaled(0, dS, nN, -dH) - StudentCdfScaled(0, dS, nN, dH);
 }
 
+// The half-width to the last digit: the bisection goes on until its interval can shrink no
+// further. Nothing below a probability of 0 needs a search.
 double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
 {
-    const double dTolerance = kToleranceFactor * dS;
-    if (dP < 0)
-        dP = 0;
-    else if (dP >= 1)
+    // A negative s never has a half-width: its search used to run into the evaluation limit.
+    if (dP <= 0 || dS < 0)
+        return 0;
+    if (dP >= 1)
         dP = kLargestProbability;
 
     // Double h until the probability reaches p. A probability that cannot be compared
@@ -99,22 +100,19 @@ double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
             return 0;
     } while (StudentTwoSided(dS, nN, dH) < dP);
 
+    // Only s = 0 gets here with an empty bracket, whose midpoint is 0 at once.
     double dLow = 0;
     double dHigh = dH;
-    // Only s = 0 gets here with an empty bracket; a negative s gives a negative tolerance
-    // that the bisection never meets, so it runs into the evaluation limit.
-    if (std::fabs(dHigh - dLow) <= dTolerance)
-        return 0;
     for (;;) {
+        const double dMid = (dLow + dHigh) * 0.5;
+        if (dMid == dLow || dMid == dHigh)
+            return dMid;
         if (++nEvaluations > kEvaluationLimit)
             return 0;
-        const double dMid = (dLow + dHigh) * 0.5;
         if (StudentTwoSided(dS, nN, dMid) < dP)
             dLow = dMid;
         else
             dHigh = dMid;
-        if (std::fabs(dHigh - dLow) <= dTolerance)
-            return dMid;
     }
 }
 

@@ -8,31 +8,58 @@
 
 namespace {
 
-// The conversion factors as the calculator has always used them, a few digits short.
-constexpr double kDegreesPerRadian = 57.295779513082;
-constexpr double kRadiansPerDegree = 0.017453292519943;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+// sin(pi) is 1.2e-16, not 0, only because the double pi is not quite pi. A value smaller
+// than the rounding of x itself can tell apart from 0 counts as 0. From 1e9 on the
+// rounding of x spans a good part of a period, and values are taken as they come.
+constexpr double kLargestZeroTested = 1e9;
+constexpr double kUnitRounding = 0x1p-52;
+
+bool CountsAsZero(double dValue, double dX)
+{
+    if (dValue == 0)
+        return true;
+    return std::fabs(dX) < kLargestZeroTested && std::fabs(dValue) < std::fabs(dX) * kUnitRounding;
+}
+
+double ZeroIfRounding(double dValue, double dX)
+{
+    return CountsAsZero(dValue, dX) ? 0 : dValue;
+}
 
 } // namespace
 
 CString CEvaluator::FuncSin(CString strArgs)
 {
-    return RealText(std::sin(TakeArgumentValue(strArgs)));
+    const double dX = TakeArgumentValue(strArgs);
+    return RealText(ZeroIfRounding(std::sin(dX), dX));
 }
 
 CString CEvaluator::FuncCos(CString strArgs)
 {
-    return RealText(std::cos(TakeArgumentValue(strArgs)));
+    const double dX = TakeArgumentValue(strArgs);
+    return RealText(ZeroIfRounding(std::cos(dX), dX));
 }
 
+// Where the cosine counts as 0, as at pi/2, the tangent has a pole.
 CString CEvaluator::FuncTan(CString strArgs)
 {
-    return RealText(std::tan(TakeArgumentValue(strArgs)));
+    const double dX = TakeArgumentValue(strArgs);
+    if (CountsAsZero(std::cos(dX), dX))
+        return RefuseArgument(messages::kTooLargeNumber);
+    return RealText(ZeroIfRounding(std::tan(dX), dX));
 }
 
+// Where the tangent counts as 0, as at 0 and pi, the cotangent has a pole.
 CString CEvaluator::FuncCtan(CString strArgs)
 {
-    // Where the tangent is 0 the result is infinite; that is not refused.
-    return RealText(1 / std::tan(TakeArgumentValue(strArgs)));
+    const double dX = TakeArgumentValue(strArgs);
+    const double dTan = std::tan(dX);
+    if (CountsAsZero(dTan, dX))
+        return RefuseArgument(messages::kTooLargeNumber);
+    return RealText(ZeroIfRounding(1 / dTan, dX));
 }
 
 CString CEvaluator::FuncAtan(CString strArgs)

@@ -203,9 +203,30 @@ DecimalDigits ShortestDigits(double magnitude)
     return result;
 }
 
-std::string FixedMagnitudeText(double magnitude)
+// A whole magnitude's every digit, from the fixed form with no decimals.
+DecimalDigits WholeDigits(double magnitude)
 {
-    const DecimalDigits exact = SeventeenDigits(magnitude);
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0);
+    return {std::string(buf, written.ptr), static_cast<int>(written.ptr - buf) - 1};
+}
+
+// The digits "%f" starts from when it shows a value as it was meant.
+DecimalDigits MeantDigits(double magnitude)
+{
+    constexpr size_t kMeantDigits = 15;
+    constexpr double kLargestWholeShown = 0x1p64;
+    DecimalDigits shortest = ShortestDigits(magnitude);
+    if (shortest.digits.size() <= kMeantDigits)
+        return shortest;
+    if (magnitude <= kLargestWholeShown && std::trunc(magnitude) == magnitude)
+        return WholeDigits(magnitude);
+    return SeventeenDigits(magnitude);
+}
+
+// The digits rounded to six decimals and laid out with the point.
+std::string FixedLayout(const DecimalDigits& exact)
+{
     // The digits from the leading one down to the last decimal: the value in millionths.
     const int count = exact.exponent + 1 + kFixedDecimals;
     std::string millionths = RoundToCount(exact, count).digits;
@@ -237,7 +258,7 @@ std::string RealText(double value, bool fixed)
     if (!std::isfinite(value))
         return NonFiniteText(value, fixed);
     const double magnitude = std::fabs(value);
-    const std::string text = fixed ? FixedMagnitudeText(magnitude) : GeneralMagnitudeText(magnitude);
+    const std::string text = fixed ? FixedLayout(SeventeenDigits(magnitude)) : GeneralMagnitudeText(magnitude);
     return (std::signbit(value) ? "-" : "") + text;
 }
 
@@ -256,6 +277,26 @@ std::string ShortestRealText(double value)
         return NonFiniteText(value, false);
     const std::string text = GeneralLayout(ShortestDigits(std::fabs(value)));
     return (std::signbit(value) ? "-" : "") + text;
+}
+
+std::string MeantFixedText(double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value, true);
+    const std::string text = FixedLayout(MeantDigits(std::fabs(value)));
+    return (std::signbit(value) ? "-" : "") + text;
+}
+
+double RoundedToSignificantDigits(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buf[40];
+    const int precision = std::clamp(digits, 1, kSignificantDigits) - 1;
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
+    double rounded = value;
+    std::from_chars(buf, written.ptr, rounded);
+    return rounded;
 }
 
 int atoi(const char* psz)

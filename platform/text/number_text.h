@@ -28,6 +28,17 @@ double atof(const char* psz);
 // 1e6 is written without "." and every value from 1e6 up in the exponent form.
 std::string ShortestRealText(double value);
 
+// Not one of the runtime's conversions: "%f" of the value as it was most likely meant.
+// A value whose shortest round-trip digits number at most 15 starts from those digits,
+// so 123456789012.1 shows 123456789012.100000 where "%f" shows its 17th digit; a whole
+// value up to 2^64 in magnitude shows every digit; any other starts from 17 digits as
+// "%f" does. Either way it is rounded to six decimals, half away from zero.
+std::string MeantFixedText(double value);
+
+// Not one of the runtime's conversions: the double nearest the value rounded to this
+// many significant decimal digits (1 to 17). Values that are not finite come back as they are.
+double RoundedToSignificantDigits(double value, int digits);
+
 // Never writes outside the returned text; the arguments read are those the format names.
 std::string FormatV(const char* pszFormat, va_list args);
 

@@ -153,7 +153,7 @@ TEST(ArithmeticRulesTest, SmallValuesKeepTheirValue)
         {"1e-7", "1e-007"},
         {"-1e-7", "-1e-007"},
         {"0.0000004", "4e-007"},
-        {"0.0000005", "5e-007"},   // its nearest double lies below half a millionth
+        {"0.0000005", "0.000001"}, // shown from its digits as typed, though its double lies below half a millionth
         {"0.000001", "0.000001"},  // one nonzero decimal is enough
         {"1e-50", "1e-050"},
         {"(1e-7)", "1e-007"},

@@ -97,7 +97,7 @@ TEST(DriverTest, NormalizeFoldsSignPairsOneKindAfterAnother)
         {"5-+-+3", "5--3"},     // "--" is left for the sum
         {"2+-+3", "2-3"},
         {"1+++2", "1+2"},
-        {"2*pi", "2*3.14159265359"},
+        {"2*pi", "2*3.141592653589793"},
         {"e^2", "2.7182818284590452353602874^2"},
         {"1e3", "1e3"},
         {"exp(1)", "exp(1)"},

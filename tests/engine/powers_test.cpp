@@ -14,7 +14,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2^0", "1.0"},
         {"0^0", "1.0"},
         {"2.5^2", "6.25"},
-        {"2^0.5", "1.414213562373095"},  // from exp and ln, one digit short of sqrt(2)
+        {"2^0.5", "1.4142135623730951"}, // from pow: sqrt(2) to the last digit
         {"4^0.5", "2"},
         {"2^31", "2.147483648e+009"}, // beyond 32 bits: computed as a real power
         {"2^32", "4.294967296e+009"},
@@ -43,7 +43,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"1e2^2", "10000"},
         {"2e-3^2", "4e-006"},
         {"1e-2^2", "0.0001"},
-        {"2^1e+2", "1.2676506002282317e+030"},
+        {"2^1e+2", "1.2676506002282294e+030"}, // 2^100 exactly
         {"2^3*4", "8*4"},
         {"1/2^2", "1/4"},
         {"2^-3+1", "0.125+1"},
@@ -51,9 +51,12 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2*^3", "2*0"},
         {"2^*3", "1.0"},          // the exponent '*3' is an integer text of value 0
         {"x^2", "0"},
-        {"10^50.5", "3.1622776601684265e+050"},
+        {"10^50.5", "3.162277660168379e+050"},
         {"0^5", "0"},
         {"0.0^5", "0"},
+        {"0^3000000000", "0"},    // an exponent beyond 32 bits is real, but whole
+        {"-2^2.0", "4"},          // a whole real exponent of a negative base
+        {"-1^2147483648", "1"},
         {"1d2^-1", "0.01"},       // an integer base text is read with atof for division
         // Where the base begins after a sign that is not at the start.
         {"2*-3^2", "2*9"},        // the sign follows an operator: it is the base's
@@ -104,7 +107,8 @@ TEST(PowersTest, FailuresLeaveTheTextUnchanged)
         {"2^2147483647", "Too large number"},
         {"3^2147483647", "Too large number"},
         {"2^3000000000", "Too large number"},  // an exponent beyond 32 bits is a real exponent
-        {"0^3000000000", "Pow of negative double"},
+        {"0^0.5", "Pow of negative double"},
+        {"-2^2.5", "Pow of negative double"},
     };
     for (const Row& row : rows) {
         CEvaluator evaluator;

@@ -28,7 +28,9 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"log", "8,0.5", "-3"},
         {"pow", "-2,3", "-8"},
         {"pow", "-2,4/2", "4"},     // the exponent's text '2' is an integer text
-        {"pow", "-2,2.0", "", "Attempt to take float power of negative number."},
+        {"pow", "-2,2.0", "4"},     // a real exponent that is whole
+        {"pow", "-2,0.7/0.1", "-128"}, // 6.999999999999999 counts as 7
+        {"pow", "-2,2.5", "", "Attempt to take float power of negative number."},
         {"pow", "2", "1"},
         {"pow", "2,0.5", "1.4142135623730951"},
         {"abs", "-3.5", "3.5"},
@@ -50,8 +52,9 @@ TEST(ElementaryFunctionsTest, ValuesAndRefusals)
         {"actan", "0", "1.5707963267948966"}, // 0 takes the branch of positive x
         {"actan", "-0.0000001", "1.5707964267948964"}, // a small negative keeps its sign: just past pi/2
         {"actan", "-2", "2.677945044588987"},
-        {"degree", "3.14159265359", "180.00000000001086"}, // the constant pi is a little above pi
-        {"rad", "180", "3.1415926535897403"}, // the conversion factor is a few digits short
+        {"degree", "3.141592653589793", "180"},
+        {"rad", "180", "3.141592653589793"},
+        {"degree", "3.14159265359", "180.00000000001185"}, // pi to 12 digits is a little above pi
     };
     ExpectRows(rows);
 }
@@ -114,7 +117,7 @@ TEST(ElementaryFunctionsTest, ConditionalEvaluatesOnlyTheChosenBranch)
     const ExpressionRow expressions[] = {
         // Parentheses inside a branch are reduced before the condition is looked at.
         {"if(1,sqrt(-1),0,5)", "Attempt to take sqrt from negative number."},
-        {"degree(pi)", "180.000000"}, // 180.0000000000109: the constant pi is a little above pi
+        {"degree(pi)", "180"},
     };
     ExpectExpressions(expressions);
 }

@@ -39,21 +39,21 @@ TEST(StudentTest, TwoSidedProbability)
 
 TEST(StudentTest, HalfWidth)
 {
-    // A real result is written with every digit of its double, no longer cut to six.
+    // The search goes on until its interval can shrink no further: every digit is searched.
     const FunctionRow rows[] = {
-        {"trust", "1,10,0.95", "2.2621564865112305"}, // the 0.975 quantile of t, 9 degrees
-        {"trust", "2,10,0.95", "4.524312973022461"},
-        {"trust", "1,11,0.95", "2.2281389236450195"},
-        {"trust", "1,10,0", "9.5367431640625e-007"}, // every probe reaches 0: the last midpoint is 2^-20
-        {"trust", "1,10,-1", "9.5367431640625e-007"},
-        {"trust", "1,10,1", "15.209527015686035"}, // searched as 0.9999999
-        {"trust", "1,2,0.95", "12.706204414367676"}, // one degree of freedom
+        {"trust", "1,10,0.95", "2.2621571627982044"}, // the 0.975 quantile of t, 9 degrees
+        {"trust", "2,10,0.95", "4.524314325596409"},
+        {"trust", "1,11,0.95", "2.228138851986273"},
+        {"trust", "1,10,0", "0"},            // p <= 0 needs no search
+        {"trust", "1,10,-1", "0"},
+        {"trust", "1,10,1", "15.209527650151369"}, // searched as 0.9999999
+        {"trust", "1,2,0.95", "12.706204736174676"}, // one degree of freedom: tan(0.475 pi)
         {"trust", "1,1,0.95", "0"},          // never reached: ends at the evaluation limit
-        {"trust", "-1,10,0.95", "0"},        // a negative tolerance is never met
+        {"trust", "-1,10,0.95", "0"},        // a negative s has no half-width
         {"trust", "0,10,0.95", "0"},
-        {"trust", "1,2147483647,0.95", "1.9839715957641602"}, // as for 101: capped at 100 degrees
-        {"trust", "1,1e10,0.95", "1.9839715957641602"},
-        {"trust", "1e300,10,0.95", "2.262156486511231e+300"},
+        {"trust", "1,2147483647,0.95", "1.983971518523556"}, // as for 101: capped at 100 degrees
+        {"trust", "1,1e10,0.95", "1.983971518523556"},
+        {"trust", "1e300,10,0.95", "2.2621571627982044e+300"},
     };
     ExpectRows(rows);
 }
