@@ -46,13 +46,15 @@ CEvaluator::~CEvaluator() = default;
 
 BOOL CEvaluator::IsIntegerLiteral(CString strText)
 {
-    if (strText.Find(m_opChars.point) >= 0)
-        return FALSE;
-    if (strText.Find(m_opChars.expLower) >= 0)
-        return FALSE;
-    if (strText.Find(m_opChars.expUpper) >= 0)
-        return FALSE;
-    return TRUE;
+    return IsIntegerText(strText);
+}
+
+// One scan for the three marks of a real text. Each is a single byte below 0x80, which
+// never stands inside a multibyte character, so a byte search finds only whole ones.
+BOOL CEvaluator::IsIntegerText(const CString& strText) const
+{
+    const char szRealMarks[] = {m_opChars.point, m_opChars.expLower, m_opChars.expUpper, '\0'};
+    return strText.str().find_first_of(szRealMarks) == std::string::npos;
 }
 
 BOOL CEvaluator::FollowsExponentMark(CString strText, int nIndex)
@@ -66,7 +68,7 @@ BOOL CEvaluator::IsZeroLiteral(CString strText)
 {
     if (strText == "0")
         return TRUE;
-    if (IsIntegerLiteral(strText))
+    if (IsIntegerText(strText))
         return FALSE;
     return std::fabs(crt::atof(strText)) < m_dTiny;
 }
@@ -126,7 +128,7 @@ BOOL CEvaluator::IsProductOperator(char ch) const
 
 BOOL CEvaluator::IsIntegerOperand(const CString& strText)
 {
-    return IsIntegerLiteral(strText) && FitsIntegerRange(UnclampedIntegerValue(strText));
+    return IsIntegerText(strText) && FitsIntegerRange(UnclampedIntegerValue(strText));
 }
 
 BOOL CEvaluator::FitsIntegerRange(std::int64_t nValue) const
@@ -177,7 +179,7 @@ CString CEvaluator::RealText(double dValue)
 CString CEvaluator::RealStepSumText(double dValue)
 {
     CString strText = RealText(dValue);
-    if (!strText.IsEmpty() && IsIntegerLiteral(strText))
+    if (!strText.IsEmpty() && IsIntegerText(strText))
         strText += ".0";
     return strText;
 }
@@ -189,9 +191,11 @@ CString CEvaluator::RealDisplayText(double dValue)
 {
     if (!IsWritableValue(dValue))
         return CString();
-    CString strText(crt::MeantFixedText(dValue));
-    if (dValue != 0 && strText.FindOneOf("123456789") < 0)
-        strText.Format("%g", dValue);
+    const std::string text = crt::MeantFixedText(dValue);
+    if (dValue == 0 || text.find_first_of("123456789") != std::string::npos)
+        return CString(text);
+    CString strText;
+    strText.Format("%g", dValue);
     return strText;
 }
 

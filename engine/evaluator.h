@@ -160,6 +160,8 @@ private:
     int FindOperatorSign(const CString& strText, char chSign) const;
     BOOL IsExponentMark(char ch) const;
     BOOL IsProductOperator(char ch) const;
+    // IsIntegerLiteral without a copy of the text.
+    BOOL IsIntegerText(const CString& strText) const;
     // An integer text whose value fits in 32 bits; any other text is computed as a real.
     BOOL IsIntegerOperand(const CString& strText);
     BOOL FitsIntegerRange(std::int64_t nValue) const;

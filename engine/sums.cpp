@@ -25,7 +25,7 @@ CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
     strText.Replace("-+", "-");
     strText.Replace("++", "+");
 
-    BOOL bInteger = IsIntegerLiteral(strText);
+    BOOL bInteger = IsIntegerText(strText);
     // Terms fit in 32 bits and a text shorter than 2^31 holds fewer than 2^31 of them.
     std::int64_t nTotal = 0;
     CCancellingSum realTotal;

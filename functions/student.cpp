@@ -48,18 +48,21 @@ double EvenSeries(int nDof, double dT)
     return dT / (2 * std::sqrt(dN + dT * dT)) * dSum;
 }
 
-} // namespace
-
-double CEvaluator::StudentCdf(int nDof, double dT)
+// F(t) - 0.5. Every step of both series keeps the sign of t, so the value for -t is the
+// negation of the value for t, to the last bit.
+double CentredCdf(int nDof, double dT)
 {
     if (nDof > kLargestDof)
         nDof = kLargestDof;
     if (nDof <= 0)
-        return kCentre;
-
+        return 0;
     const double dTheta = std::atan(dT / std::sqrt(static_cast<double>(nDof)));
-    const double dF = kCentre + (nDof % 2 != 0 ? OddSeries(nDof, dTheta) : EvenSeries(nDof, dT));
-    // Each value is clamped; an undefined one (from an undefined or infinite t) passes.
+    return nDof % 2 != 0 ? OddSeries(nDof, dTheta) : EvenSeries(nDof, dT);
+}
+
+// Each value of F is clamped; an undefined one (from an undefined or infinite t) passes.
+double ClampedProbability(double dF)
+{
     if (dF <= 0)
         return 0;
     if (dF >= 1)
@@ -67,17 +70,30 @@ double CEvaluator::StudentCdf(int nDof, double dT)
     return dF;
 }
 
-double CEvaluator::StudentCdfScaled(double dX, double dS, int nN, double dMean)
+// n - 1 would wrap for the smallest int; any n of 1 or less has no degree of freedom,
+// which the distribution treats alike.
+int DegreesOfFreedom(int nN)
 {
-    // n - 1 would wrap for the smallest int; any n of 1 or less has no degree of
-    // freedom, which the distribution treats alike.
-    const int nDof = nN > INT_MIN ? nN - 1 : nN;
-    return StudentCdf(nDof, (dX - dMean) / dS);
+    return nN > INT_MIN ? nN - 1 : nN;
 }
 
+} // namespace
+
+double CEvaluator::StudentCdf(int nDof, double dT)
+{
+    return ClampedProbability(kCentre + CentredCdf(nDof, dT));
+}
+
+double CEvaluator::StudentCdfScaled(double dX, double dS, int nN, double dMean)
+{
+    return StudentCdf(DegreesOfFreedom(nN), (dX - dMean) / dS);
+}
+
+// F(h/s) - F(-h/s), from one series: the half-width search calls it again and again.
 double CEvaluator::StudentTwoSided(double dS, int nN, double dH)
 {
-    return StudentCdfScaled(0, dS, nN, -dH) - StudentCdfScaled(0, dS, nN, dH);
+    const double dCentred = CentredCdf(DegreesOfFreedom(nN), dH / dS);
+    return ClampedProbability(kCentre + dCentred) - ClampedProbability(kCentre - dCentred);
 }
 
 // The half-width to the last digit: the bisection goes on until its interval can shrink no
