@@ -230,6 +230,52 @@ TEST(NumberReadingWritingTest, FixedFormWritesZerosBeyondTheSeventeenthDigit)
               "-17976931348623157" + std::string(292, '0') + ".000000");
 }
 
+// A short decimal shows as it was typed, not as its double's 17th digit would round.
+TEST(NumberReadingWritingTest, MeantFixedFormStartsFromTheShortestDigits)
+{
+    struct Row {
+        double value;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {123456789012.1, "123456789012.100000"}, // "%f": 123456789012.100010
+        {1e23, "100000000000000000000000.000000"}, // "%f": 99999999999999992000000.000000
+        {0.0000005, "0.000001"},                  // the tie its digits show goes away from zero
+        {-0.0000005, "-0.000001"},
+        {0.1 + 0.2, "0.300000"},                  // 17 shortest digits: as "%f"
+        {72057594037927936.0, "72057594037927936.000000"}, // 2^56, whole: every digit
+        {-18446744073709551616.0, "-18446744073709551616.000000"}, // 2^64
+        {36893488147419103232.0, "36893488147419103000.000000"}, // 2^65: 17 digits, as "%f"
+        {11674931554.542681, "11674931554.542681"},
+        {0.0, "0.000000"},
+        {0.9999996, "1.000000"},
+        {1e300, "1" + std::string(300, '0') + ".000000"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(crt::MeantFixedText(row.value), row.expected) << row.value;
+}
+
+TEST(NumberReadingWritingTest, RoundsToSignificantDigits)
+{
+    struct Row {
+        double value;
+        int digits;
+        double expected;
+    };
+    const Row rows[] = {
+        {434.99999999999994, 15, 435.0},
+        {-434.99999999999994, 15, -435.0},
+        {2.999999999, 15, 2.999999999},
+        {0.30000000000000004, 15, 0.3},
+        {1.25, 2, 1.2},                    // the exact binary tie goes to even
+        {1.35, 2, 1.4},                    // 1.35 is a little above its decimal text
+        {std::numeric_limits<double>::max(), 15, std::numeric_limits<double>::max()}, // rounding up would overflow
+        {kInf, 15, kInf},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(crt::RoundedToSignificantDigits(row.value, row.digits), row.expected) << row.value;
+}
+
 // The 17-digit text is rounded half away from zero, so ties and near-ties go up where
 // rounding the exact binary value half to even would go down.
 TEST(NumberReadingWritingTest, RoundsTheSeventeenDigitTextHalfAwayFromZero)
