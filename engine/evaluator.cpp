@@ -175,7 +175,7 @@ CString CEvaluator::RealText(double dValue)
 }
 
 // A real sum between steps in its full text, kept a real text as the sum of a real term
-// should be: '(0.5+0.5)' gives '1.0', which pow() still refuses as an integer exponent.
+// should be: '(0.5+0.5)' gives '1.0', which the steps after it compute as a real.
 CString CEvaluator::RealStepSumText(double dValue)
 {
     CString strText = RealText(dValue);

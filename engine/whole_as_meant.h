@@ -8,5 +8,5 @@
 // gives a whole number, x counts as it. A whole x is never moved.
 double WholeAsMeant(double dX);
 
-// TRUE when x counts as a whole number, which then stands in *pdWhole.
+// Whether x counts as a whole number; *pdWhole receives WholeAsMeant(x) either way.
 bool CountsAsWhole(double dX, double* pdWhole);

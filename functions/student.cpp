@@ -97,7 +97,7 @@ double CEvaluator::StudentTwoSided(double dS, int nN, double dH)
 }
 
 // The half-width to the last digit: the bisection goes on until its interval can shrink no
-// further. Nothing below a probability of 0 needs a search.
+// further. A probability of 0 or below is reached at 0, with no search.
 double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
 {
     // A negative s never has a half-width: its search used to run into the evaluation limit.
