@@ -110,13 +110,16 @@ double CEvaluator::StudentHalfWidth(double dS, int nN, double dP)
     // with p (undefined) also ends the search, on the side of "reached".
     int nEvaluations = 0;
     double dH = kStartFactor * dS;
+    // A start of 0 (s = 0, or an s so small that a quarter of it rounds to 0) never grows:
+    // its doubling would only run into the evaluation limit, which gives 0 too.
+    if (dH == 0)
+        return 0;
     do {
         dH = dH + dH;
         if (++nEvaluations > kEvaluationLimit)
             return 0;
     } while (StudentTwoSided(dS, nN, dH) < dP);
 
-    // Only s = 0 gets here with an empty bracket, whose midpoint is 0 at once.
     double dLow = 0;
     double dHigh = dH;
     for (;;) {

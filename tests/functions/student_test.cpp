@@ -51,6 +51,7 @@ TEST(StudentTest, HalfWidth)
         {"trust", "1,1,0.95", "0"},          // never reached: ends at the evaluation limit
         {"trust", "-1,10,0.95", "0"},        // a negative s has no half-width
         {"trust", "0,10,0.95", "0"},
+        {"trust", "5e-324,100,0.95", "0"},   // a quarter of s rounds to 0: no doubling grows it
         {"trust", "1,2147483647,0.95", "1.983971518523556"}, // as for 101: capped at 100 degrees
         {"trust", "1,1e10,0.95", "1.983971518523556"},
         {"trust", "1e300,10,0.95", "2.2621571627982044e+300"},
