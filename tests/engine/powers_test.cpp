@@ -51,7 +51,7 @@ TEST(PowersTest, OneStepTakesTheFirstPower)
         {"2*^3", "2*0"},
         {"2^*3", "1.0"},          // the exponent '*3' is an integer text of value 0
         {"x^2", "0"},
-        {"10^50.5", "3.162277660168379e+050"},
+        {"10^50.5", "3.162277660168379e+050"}, // from pow, not exp(ln 10 * 50.5)
         {"0^5", "0"},
         {"0.0^5", "0"},
         {"0^3000000000", "0"},    // an exponent beyond 32 bits is real, but whole

@@ -117,7 +117,7 @@ TEST(ElementaryFunctionsTest, ConditionalEvaluatesOnlyTheChosenBranch)
     const ExpressionRow expressions[] = {
         // Parentheses inside a branch are reduced before the condition is looked at.
         {"if(1,sqrt(-1),0,5)", "Attempt to take sqrt from negative number."},
-        {"degree(pi)", "180"},
+        {"degree(pi)", "180"},          // pi and the factor 180/pi both hold every digit
     };
     ExpectExpressions(expressions);
 }

@@ -29,16 +29,16 @@ TEST(TrueDigitsTest, ResultsShowTheTrueValue)
         {"(0.5+0.5)", "1.000000"}, // a real sum stays a real text between steps
         {"(0.5+0.5)*3", "3"},
         {"0.1*3", "0.300000"},
-        {"pow(-2,2.0)", "4"},
+        {"pow(-2,2.0)", "4"},           // a real exponent that is whole is taken as one
         {"pow(-2,4/2)", "4"},
         {"asin(1.0000004)", "Argument of asin is out of -1 - 1 range."}, // not rounded to 1
         {"!(26)", "403291461126605650000000000.000000"},
-        {"sin(pi)", "0"},
+        {"sin(pi)", "0"},               // below what the rounding of pi can tell from 0
         {"10^40", strTenTo40.c_str()},
         {"10^41", "Too large number"},
         {"2^-200", "0"},
         {"actan(-1)", "2.356194"},
-        {"trust(1,10,0.95)", "2.262157"},
+        {"trust(1,10,0.95)", "2.262157"}, // searched to the last digit, not to 1e-6
         {"1e-7", "1e-007"}, // a nonzero result that six decimals would show as 0
         {"1e6*1", "1000000.000000"},
     };

@@ -15,7 +15,7 @@ TEST(WholeExpressionTest, FunctionResultsAreNeverSilentlyWrong)
         {"sigma(0.1,0.1,0.1)", "0"},
         {"sigma(100000001,100000002)", "0.500000"},
         {"student(1,2,1)", "0.500000"},  // theta/pi + 0.5 with one degree of freedom
-        {"trust(1,2,0.95)", "12.706205"},
+        {"trust(1,2,0.95)", "12.706205"}, // searched to the last digit: tan(0.475 pi)
         {"actan(0)", "1.570796"},
         {"actan(-1)", "2.356194"}, // negative values are shifted by pi
     };
