@@ -1,6 +1,7 @@
 // What a user types comes out as they meant it: the binary rounding of decimal fractions
 // never changes a whole number, a zero or a digit shown.
 #include "function_call.h"
+#include "seeded_sequence.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -105,14 +106,14 @@ TEST(AsMeantTest, ZeroRootsAreNeverNegative)
 }
 
 // Decimals with up to three places, and what they add up to counted exactly in integers.
-class DecimalSource {
+class DecimalSource : public SeededSequence {
 public:
     struct Decimal {
         std::string text;
         std::int64_t thousandths;
     };
 
-    explicit DecimalSource(std::uint32_t nSeed) : m_nState(nSeed) {}
+    explicit DecimalSource(std::uint32_t nSeed) : SeededSequence(nSeed) {}
 
     // Below 10000 in magnitude, with 0 to 3 places, either sign.
     Decimal Next()
@@ -126,12 +127,6 @@ public:
         return {Text(nThousandths, nPlaces), nThousandths};
     }
 
-    std::uint32_t Below(std::uint32_t nBound)
-    {
-        m_nState = m_nState * 1664525u + 1013904223u;
-        return (m_nState >> 8) % nBound;
-    }
-
     // The thousandths written with the given number of places, as a user types them.
     static std::string Text(std::int64_t nThousandths, int nPlaces)
     {
@@ -143,9 +138,6 @@ public:
         }
         return strText;
     }
-
-private:
-    std::uint32_t m_nState;
 };
 
 std::int64_t FloorDivide(std::int64_t nValue, std::int64_t nDivisor)

@@ -1,6 +1,7 @@
 // Every digit a result shows is true: each real that a step writes keeps all the digits
 // of its double, so only the final result is rounded, to what the input line shows.
 #include "function_call.h"
+#include "seeded_sequence.h"
 
 #include <cmath>
 #include <cstdint>
@@ -47,7 +48,7 @@ TEST(TrueDigitsTest, ResultsShowTheTrueValue)
 
 // A generator of everyday expressions that knows the value of what it writes: decimal
 // numbers, + - * /, brackets, sqrt, exp, ln, sin and cos.
-class EverydayExpressions {
+class EverydayExpressions : private SeededSequence {
 public:
     struct Expression {
         std::string text;
@@ -55,7 +56,7 @@ public:
         int precedence; // 2 for a product or quotient, 1 for a sum, 3 for an operand
     };
 
-    explicit EverydayExpressions(std::uint32_t nSeed) : m_nState(nSeed) {}
+    explicit EverydayExpressions(std::uint32_t nSeed) : SeededSequence(nSeed) {}
 
     // Values stay far from the technical zero and the limits, and are never divisors
     // near 0, so every expression has a result.
@@ -145,15 +146,6 @@ private:
     {
         return bBrackets ? "(" + expression.text + ")" : expression.text;
     }
-
-    // A small generator of its own, so that the sequence is the same with every library.
-    std::uint32_t Below(std::uint32_t nBound)
-    {
-        m_nState = m_nState * 1664525u + 1013904223u;
-        return (m_nState >> 8) % nBound;
-    }
-
-    std::uint32_t m_nState;
 };
 
 // The result the input line shows, read back, lies within the rounding of its six
