@@ -91,6 +91,15 @@ void LargestExponent(benchmark::State& state, const char* pszExpression)
 BENCHMARK_CAPTURE(LargestExponent, IntegerBase, "2^2147483647")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargestExponent, RealBaseOne, "1.0^2147483647")->Unit(benchmark::kMillisecond);
 
+// Short decimals as typed: a sum of six terms and a product of two.
+void DecimalArithmetic(benchmark::State& state, const char* pszExpression)
+{
+    EvaluateRepeatedly(state, pszExpression);
+}
+BENCHMARK_CAPTURE(DecimalArithmetic, SixTermSum, "78123.12-78122.83+0.125+19.99-7.5+1e-3")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecimalArithmetic, Product, "78123.12*0.0825")->Unit(benchmark::kMicrosecond);
+
 // The half-width search of the largest number of degrees of freedom.
 void TrustSearch(benchmark::State& state)
 {
