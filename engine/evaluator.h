@@ -118,10 +118,10 @@ private:
     // is not read with atoi: a value of 1e6 or more arrives in the exponent form. A value
     // that counts as a whole number is that number (whole_as_meant.h).
     int TakeWholeArgument(CString& strList);
-    // The loop of the list functions: each value up to the first empty argument goes to
-    // fnTake, after *pnCount has counted it. FALSE, with the error set, when an argument
-    // follows the last one the cap allows, which would be left out silently.
-    BOOL TakeListValues(CString& strList, int* pnCount, const std::function<void(double)>& fnTake);
+    // The loop of the list functions: each evaluated argument up to the first empty one
+    // goes to fnTake as its text, after *pnCount has counted it. FALSE, with the error set,
+    // when an argument follows the last one the cap allows, which would be left out silently.
+    BOOL TakeListValues(CString& strList, int* pnCount, const std::function<void(const CString&)>& fnTake);
     CString RefuseArgument(LPCSTR pszMessage);
     // functions/solvers.cpp
     CString SolveQuadratic(CString strArgs, BOOL bPlusRoot, LPCSTR pszZeroMessage,

@@ -110,7 +110,33 @@ BOOL CEvaluator::ExactIntegerPower(int nBase, int nExponent, int* pnResult) cons
     return TRUE;
 }
 
-// b^n for a whole n, from pow, with the tests of the loop of products (quotients for a
+namespace {
+
+// b^n for a whole base and a whole n. pow may break an exact tie between two doubles the
+// other way from reading the power's digits: 10^23 lies just halfway, and pow gives the
+// double above the one "1e23" reads as, which 5730.72*10^23 would then round a second
+// time. So a power of a whole base from 2 up in magnitude that fits in 128 bits is
+// computed exactly and rounded once; any other comes from pow.
+double WholePower(double dBase, double dExponent)
+{
+    constexpr double kBeyondExactBase = 0x1p64;
+    const double dMagnitude = std::fabs(dBase);
+    if (dExponent < 2 || dMagnitude < 2 || dMagnitude >= kBeyondExactBase || std::trunc(dBase) != dBase)
+        return std::pow(dBase, dExponent);
+    // The loop overflows within 128 multiplications, since the base is at least 2.
+    const auto nBase = static_cast<unsigned __int128>(dMagnitude);
+    unsigned __int128 nPower = 1;
+    for (double i = 0; i < dExponent; ++i) {
+        if (__builtin_mul_overflow(nPower, nBase, &nPower))
+            return std::pow(dBase, dExponent);
+    }
+    const double dPower = static_cast<double>(nPower);
+    return dBase < 0 && std::fmod(dExponent, 2) != 0 ? -dPower : dPower;
+}
+
+} // namespace
+
+// b^n for a whole n, from WholePower, with the tests of the loop of products (quotients for a
 // negative n) that it stands for: of the values that loop runs through, b^2 ... b^n
 // (b^-2 ... b^n), one above the too-large limit fails and one below the technical zero
 // gives "0". Their magnitudes grow or shrink steadily, so only one test can fire, and the
@@ -118,7 +144,7 @@ BOOL CEvaluator::ExactIntegerPower(int nBase, int nExponent, int* pnResult) cons
 // negative base, the last even power), the last magnitude when they shrink.
 CString CEvaluator::IntegerExponentPower(double dBase, double dExponent)
 {
-    double dLast = std::pow(dBase, dExponent);
+    double dLast = WholePower(dBase, dExponent);
     // b^1 and b^-1 are where the loop starts: it runs through no value to test.
     if (dExponent == 1 || dExponent == -1)
         return RealText(dLast);

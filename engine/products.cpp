@@ -1,6 +1,7 @@
 // The product and quotient step: the leftmost "*" or "/" with its two operands is cut
 // out, computed and written back as a number text.
 #include "evaluator.h"
+#include "decimal_sum.h"
 #include "messages.h"
 
 #include "flat_text.h"
@@ -69,7 +70,10 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
     } else {
         double dLeftValue = crt::atof(strLeft);
         double dRightValue = crt::atof(strRight);
-        if (bTimes) {
+        double dProduct = 0;
+        if (bTimes && ExactDecimalProduct(strLeft, strRight, &dProduct)) {
+            strResult = RealText(dProduct);
+        } else if (bTimes) {
             strResult = RealText(dLeftValue * dRightValue);
         } else if (std::fabs(dRightValue) < m_dTiny) {
             ReportError(messages::kDivideByTechnicalZero);

@@ -1,6 +1,6 @@
 // The sum that ends every flat evaluation, and its term splitter.
 #include "evaluator.h"
-#include "cancelling_sum.h"
+#include "decimal_sum.h"
 
 #include "number_text.h"
 
@@ -14,7 +14,8 @@ CString CEvaluator::Sum(CString strText)
 
 // Every term is added, in one scan of the text. An integer sum is exact: its total, or a
 // term, that does not fit in 32 bits makes it a real sum instead of wrapping. A real sum
-// that cancels to within the rounding of its terms is 0.
+// of short decimals is exact too; any other that cancels to within the rounding of its
+// terms is 0.
 CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
 {
     if (strText.IsEmpty())
@@ -28,7 +29,7 @@ CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
     BOOL bInteger = IsIntegerText(strText);
     // Terms fit in 32 bits and a text shorter than 2^31 holds fewer than 2^31 of them.
     std::int64_t nTotal = 0;
-    CCancellingSum realTotal;
+    CDecimalSum realTotal;
     for (int nStart = 0; nStart < strText.GetLength();) {
         int nEnd = FindTermEnd(strText, nStart);
         CString strTerm = strText.Mid(nStart, nEnd - nStart);
@@ -36,7 +37,7 @@ CString CEvaluator::SumTerms(CString strText, RealWriter writeReal)
             nTotal += crt::atoi(strTerm);
         else
             bInteger = FALSE;
-        realTotal.Add(crt::atof(strTerm));
+        realTotal.Add(strTerm);
         nStart = nEnd;
     }
     if (!bInteger)

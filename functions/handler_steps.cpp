@@ -36,7 +36,7 @@ int CEvaluator::TakeWholeArgument(CString& strList)
     return static_cast<int>(std::clamp(dWhole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-BOOL CEvaluator::TakeListValues(CString& strList, int* pnCount, const std::function<void(double)>& fnTake)
+BOOL CEvaluator::TakeListValues(CString& strList, int* pnCount, const std::function<void(const CString&)>& fnTake)
 {
     while (*pnCount < kListArgumentLimit) {
         CString strArgument = PopArgument(strList);
@@ -44,7 +44,7 @@ BOOL CEvaluator::TakeListValues(CString& strList, int* pnCount, const std::funct
             return TRUE;
         EvaluateFlat(&strArgument);
         ++*pnCount;
-        fnTake(crt::atof(strArgument));
+        fnTake(strArgument);
     }
     if (PopArgument(strList).IsEmpty())
         return TRUE;

@@ -1,9 +1,13 @@
 // Functions over an argument list: "sum", "mean", "sigma", "min" and "max". They take
 // arguments up to the first empty one, at most 10000 (a longer list is refused), and add
-// in doubles left to right; a total that cancels to within its rounding is 0.
+// left to right: "sum" and "mean" add short decimals exactly, as the flat sum does; in
+// doubles, a total that cancels to within its rounding is 0.
 #include "evaluator.h"
 #include "cancelling_sum.h"
+#include "decimal_sum.h"
 #include "messages.h"
+
+#include "number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +15,8 @@
 CString CEvaluator::FuncSum(CString strArgs)
 {
     int nCount = 0;
-    CCancellingSum sum;
-    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { sum.Add(dValue); }))
+    CDecimalSum sum;
+    if (!TakeListValues(strArgs, &nCount, [&](const CString& strValue) { sum.Add(strValue); }))
         return CString();
     return RealText(sum.Total());
 }
@@ -20,8 +24,8 @@ CString CEvaluator::FuncSum(CString strArgs)
 CString CEvaluator::FuncMean(CString strArgs)
 {
     int nCount = 0;
-    CCancellingSum sum;
-    if (!TakeListValues(strArgs, &nCount, [&](double dValue) { sum.Add(dValue); }))
+    CDecimalSum sum;
+    if (!TakeListValues(strArgs, &nCount, [&](const CString& strValue) { sum.Add(strValue); }))
         return CString();
     if (nCount == 0)
         return RefuseArgument(messages::kMeanNoArguments);
@@ -36,7 +40,8 @@ CString CEvaluator::FuncSigma(CString strArgs)
     double dSumOfSquares = 0;
     // One pass over the differences from the first value, so that large values close
     // together (100000001, 100000002) keep a spread that two huge sums would cancel away.
-    const auto takeDifference = [&](double dValue) {
+    const auto takeDifference = [&](const CString& strValue) {
+        const double dValue = crt::atof(strValue);
         if (nCount == 1)
             dFirst = dValue;
         const double dDifference = CCancellingSum::OfTwo(dValue, -dFirst);
@@ -57,7 +62,8 @@ CString CEvaluator::FuncMin(CString strArgs)
 {
     int nCount = 0;
     double dSmallest = 0;
-    const auto takeIfSmaller = [&](double dValue) {
+    const auto takeIfSmaller = [&](const CString& strValue) {
+        const double dValue = crt::atof(strValue);
         if (nCount == 1 || dValue < dSmallest)
             dSmallest = dValue;
     };
@@ -70,7 +76,8 @@ CString CEvaluator::FuncMax(CString strArgs)
 {
     int nCount = 0;
     double dLargest = 0;
-    const auto takeIfLarger = [&](double dValue) {
+    const auto takeIfLarger = [&](const CString& strValue) {
+        const double dValue = crt::atof(strValue);
         if (nCount == 1 || dValue > dLargest)
             dLargest = dValue;
     };

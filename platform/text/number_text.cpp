@@ -63,6 +63,44 @@ int64_t SaturatedValue(std::string_view digits)
     return value;
 }
 
+// The pieces of the longest prefix that atof reads: its sign, the digits before and after
+// the point (both empty when there is no number), and the exponent's value. markAt is
+// where an exponent mark would stand, end is just past the number.
+struct NumberScan {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    int64_t exponent = 0;
+    const char* markAt = nullptr;
+    const char* end = nullptr;
+};
+
+NumberScan ScanNumber(const char* psz)
+{
+    NumberScan scan;
+    const char* p = SkipBlanks(psz);
+    scan.negative = TakeSign(p);
+    scan.whole = TakeDigits(p);
+    if (*p == '.') {
+        ++p;
+        scan.fraction = TakeDigits(p);
+    }
+    scan.markAt = p;
+    scan.end = p;
+    if (IsExponentMark(*p)) {
+        // A mark without a digit after its sign ends the number before the mark.
+        const char* q = p + 1;
+        const bool exponentNegative = TakeSign(q);
+        const std::string_view exponentDigits = TakeDigits(q);
+        const int64_t value = SaturatedValue(exponentDigits);
+        if (!exponentDigits.empty()) {
+            scan.exponent = exponentNegative ? -value : value;
+            scan.end = q;
+        }
+    }
+    return scan;
+}
+
 // Outside these decimal scales a nonzero digit string is surely beyond a double's
 // range (above) or below its smallest denormal (below), whatever its length.
 constexpr int64_t kOverflowScale = 400;
@@ -211,16 +249,47 @@ DecimalDigits WholeDigits(double magnitude)
     return {std::string(buf, written.ptr), static_cast<int>(written.ptr - buf) - 1};
 }
 
+// The shortest digits of the double next to the magnitude that has fewer of them (the one
+// above on a tie), when those number at most kNeighbourDigits. Twelve digits or fewer are a
+// decimal someone typed or meant; a neighbour of 13 to 15 is as often a longer true value
+// cut short, so it is not taken.
+bool ShortNeighbourDigits(double magnitude, DecimalDigits* pDigits)
+{
+    constexpr size_t kNeighbourDigits = 12;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double above = std::nextafter(magnitude, kInfinity);
+    const double below = std::nextafter(magnitude, 0.0);
+    DecimalDigits best;
+    if (std::isfinite(above))
+        best = ShortestDigits(above);
+    if (below > 0) {
+        DecimalDigits belowDigits = ShortestDigits(below);
+        if (best.digits.empty() || belowDigits.digits.size() < best.digits.size())
+            best = std::move(belowDigits);
+    }
+    if (best.digits.empty() || best.digits.size() > kNeighbourDigits)
+        return false;
+    *pDigits = std::move(best);
+    return true;
+}
+
 // The digits "%f" starts from when it shows a value as it was meant.
 DecimalDigits MeantDigits(double magnitude)
 {
     constexpr size_t kMeantDigits = 15;
     constexpr double kLargestWholeShown = 0x1p64;
+    // Six decimals of a value in between need 16 or more digits, so a short neighbour
+    // there would drop a true digit.
+    constexpr double kLowestKeptLong = 1e9;
     DecimalDigits shortest = ShortestDigits(magnitude);
     if (shortest.digits.size() <= kMeantDigits)
         return shortest;
     if (magnitude <= kLargestWholeShown && std::trunc(magnitude) == magnitude)
         return WholeDigits(magnitude);
+    DecimalDigits neighbour;
+    const bool keepsLongDigits = magnitude >= kLowestKeptLong && magnitude <= kLargestWholeShown;
+    if (!keepsLongDigits && ShortNeighbourDigits(magnitude, &neighbour))
+        return neighbour;
     return SeventeenDigits(magnitude);
 }
 
@@ -318,48 +387,57 @@ double atof(const char* psz)
 {
     if (!psz)
         return 0.0;
-    const char* p = SkipBlanks(psz);
-    const bool negative = TakeSign(p);
-    const std::string_view whole = TakeDigits(p);
-    std::string_view fraction;
-    if (*p == '.') {
-        ++p;
-        fraction = TakeDigits(p);
-    }
-    if (whole.empty() && fraction.empty())
+    const NumberScan scan = ScanNumber(psz);
+    if (scan.whole.empty() && scan.fraction.empty())
         return 0.0;
-
-    int64_t exponent = 0;
-    const char* end = p;
-    if (IsExponentMark(*p)) {
-        // A mark without a digit after its sign ends the number before the mark.
-        const char* q = p + 1;
-        const bool exponentNegative = TakeSign(q);
-        const std::string_view exponentDigits = TakeDigits(q);
-        const int64_t value = SaturatedValue(exponentDigits);
-        exponent = exponentNegative ? -value : value;
-        if (!exponentDigits.empty())
-            end = q;
-    }
 
     // Most numbers are read where they stand, without a copy: all but those with a mark
     // that <charconv> does not know, and those beyond a double's range.
-    if (*p != 'd' && *p != 'D') {
-        const char* start = whole.empty() ? fraction.data() - 1 : whole.data();
+    if (*scan.markAt != 'd' && *scan.markAt != 'D') {
+        const char* start = scan.whole.empty() ? scan.fraction.data() - 1 : scan.whole.data();
         double magnitude = 0.0;
-        if (std::from_chars(start, end, magnitude).ec == std::errc())
-            return negative ? -magnitude : magnitude;
+        if (std::from_chars(start, scan.end, magnitude).ec == std::errc())
+            return scan.negative ? -magnitude : magnitude;
     }
 
-    const std::string digits = std::string(whole) + std::string(fraction);
+    const std::string digits = std::string(scan.whole) + std::string(scan.fraction);
     const size_t firstNonZero = digits.find_first_not_of('0');
     double magnitude = 0.0;
     if (firstNonZero != std::string::npos) {
         const int64_t scale =
-            static_cast<int64_t>(whole.size()) - static_cast<int64_t>(firstNonZero) + exponent;
+            static_cast<int64_t>(scan.whole.size()) - static_cast<int64_t>(firstNonZero) + scan.exponent;
         magnitude = MagnitudeOf(std::string_view(digits).substr(firstNonZero), scale);
     }
-    return negative ? -magnitude : magnitude;
+    return scan.negative ? -magnitude : magnitude;
+}
+
+bool ReadShortDecimal(const char* psz, ShortDecimal* pValue)
+{
+    *pValue = ShortDecimal {};
+    if (!psz)
+        return true;
+    const NumberScan scan = ScanNumber(psz);
+    // The digits before and after the point as one run, counted from the first.
+    const size_t count = scan.whole.size() + scan.fraction.size();
+    const auto digitAt = [&scan](size_t i) {
+        return i < scan.whole.size() ? scan.whole[i] : scan.fraction[i - scan.whole.size()];
+    };
+    size_t first = 0;
+    while (first < count && digitAt(first) == '0')
+        ++first;
+    if (first == count)
+        return true;  // no significant digit: the value is 0
+    size_t last = count - 1;
+    while (digitAt(last) == '0')
+        --last;
+    if (last - first + 1 > kShortDecimalDigits)
+        return false;
+    pValue->negative = scan.negative;
+    for (size_t i = first; i <= last; ++i)
+        pValue->significand = pValue->significand * 10 + static_cast<uint64_t>(digitAt(i) - '0');
+    // The last significant digit stands this many places below the units of the whole part.
+    pValue->exponent = scan.exponent + static_cast<int64_t>(scan.whole.size()) - 1 - static_cast<int64_t>(last);
+    return true;
 }
 
 std::string FormatV(const char* pszFormat, va_list args)

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace crt {
@@ -23,6 +25,19 @@ int atoi(const char* psz);
 // reads as an infinity. No hexadecimal and no words for infinity or undefined values.
 double atof(const char* psz);
 
+// Not one of the runtime's conversions: the exact decimal value of the number atof reads,
+// (-1)^negative x significand x 10^exponent, when it has at most kShortDecimalDigits
+// significant digits (from the first nonzero digit to the last: 100, 0.001 and 1e22 have
+// one each). A text with no nonzero digit reads as 0. False for a longer number, such as
+// a double's full 17-digit text, which names its binary rounding rather than a decimal.
+constexpr size_t kShortDecimalDigits = 15;
+struct ShortDecimal {
+    bool negative = false;
+    uint64_t significand = 0;
+    int64_t exponent = 0;
+};
+bool ReadShortDecimal(const char* psz, ShortDecimal* pValue);
+
 // Not one of the runtime's conversions: the shortest digits (at most 17) that atof reads
 // back as the very same double, laid out as "%g" lays out its six. So a whole value below
 // 1e6 is written without "." and every value from 1e6 up in the exponent form.
@@ -31,8 +46,10 @@ std::string ShortestRealText(double value);
 // Not one of the runtime's conversions: "%f" of the value as it was most likely meant.
 // A value whose shortest round-trip digits number at most 15 starts from those digits,
 // so 123456789012.1 shows 123456789012.100000 where "%f" shows its 17th digit; a whole
-// value up to 2^64 in magnitude shows every digit; any other starts from 17 digits as
-// "%f" does. Either way it is rounded to six decimals, half away from zero.
+// value up to 2^64 in magnitude shows every digit. Any other below 1e9 or above 2^64
+// starts from the shortest digits of the double next to it, when those number at most 12
+// (1.0000000000000001e23 shows as 1e23 does); the rest start from 17 digits as "%f" does.
+// Either way it is rounded to six decimals, half away from zero.
 std::string MeantFixedText(double value);
 
 // Not one of the runtime's conversions: the double nearest the value rounded to this

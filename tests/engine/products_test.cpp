@@ -37,7 +37,8 @@ TEST(ProductsTest, WorkedExamples)
         {"5-2*-3", "5--6", "11"},
         {"2+-3*4", "2+-12", "-10"},
         {"2*-3*4", "-24", "-24"},
-        {"0.1*3", "0.30000000000000004", "0.300000"},
+        {"0.1*3", "0.3", "0.300000"},       // short decimals multiply exactly
+        {"0.1*3.0000000000000001", "0.30000000000000004", "0.300000"}, // a 17-digit operand does not
         {"1000000/1", "1e+006", "1000000.000000"},
         {"65536*65536", "4.294967296e+009", "4294967296.000000"},  // beyond 32 bits: the real product
         {"2-3-4", "2-3-4", "-5"},
@@ -93,7 +94,8 @@ TEST(ProductsTest, SumsBetweenStepsKeepTheirFullText)
         {"ten+1", "1.0"},             // a name's "e" makes the sum real
         {"7/2", "3.5"},
         {"1/3", "0.3333333333333333"},
-        {"0.1+0.2", "0.30000000000000004"},
+        {"0.1+0.2", "0.3"},           // short decimals add exactly
+        {"1/3+0.2", "0.5333333333333333"}, // a term of 16 digits carries its rounding
         {"1e-7", "1e-007"},
         {"1e6", "1e+006"},            // the exponent form holds "e": a real text already
         {"123456.5", "123456.5"},

@@ -1,10 +1,9 @@
 // What a user types comes out as they meant it: the binary rounding of decimal fractions
 // never changes a whole number, a zero or a digit shown.
+#include "decimal_source.h"
 #include "function_call.h"
-#include "seeded_sequence.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -103,65 +102,6 @@ TEST(AsMeantTest, ZeroRootsAreNeverNegative)
         {"solve2p", "1,-2,0", "2"},
     };
     ExpectRows(rows);
-}
-
-// Decimals with up to three places, and what they add up to counted exactly in integers.
-class DecimalSource : public SeededSequence {
-public:
-    struct Decimal {
-        std::string text;
-        std::int64_t thousandths;
-    };
-
-    explicit DecimalSource(std::uint32_t nSeed) : SeededSequence(nSeed) {}
-
-    // Below 10000 in magnitude, with 0 to 3 places, either sign.
-    Decimal Next()
-    {
-        const int nPlaces = static_cast<int>(Below(4));
-        std::int64_t nScale = 1;
-        for (int i = nPlaces; i < 3; ++i)
-            nScale *= 10;
-        const std::int64_t nUnits = Below(Below(2) ? 10000000 : 10000) / nScale;
-        const std::int64_t nThousandths = (Below(3) == 0 ? -1 : 1) * nUnits * nScale;
-        return {Text(nThousandths, nPlaces), nThousandths};
-    }
-
-    // The thousandths written with the given number of places, as a user types them.
-    static std::string Text(std::int64_t nThousandths, int nPlaces)
-    {
-        const std::int64_t nMagnitude = std::llabs(nThousandths);
-        std::string strText = (nThousandths < 0 ? "-" : "") + std::to_string(nMagnitude / 1000);
-        if (nPlaces > 0) {
-            const std::string strFraction = std::to_string(1000 + nMagnitude % 1000).substr(1);
-            strText += "." + strFraction.substr(0, static_cast<size_t>(nPlaces));
-        }
-        return strText;
-    }
-};
-
-std::int64_t FloorDivide(std::int64_t nValue, std::int64_t nDivisor)
-{
-    const std::int64_t nQuotient = nValue / nDivisor;
-    return nValue % nDivisor < 0 ? nQuotient - 1 : nQuotient;
-}
-
-bool IsRealText(const std::string& strText)
-{
-    return strText.find('.') != std::string::npos;
-}
-
-std::string Shown(const std::string& strExpression)
-{
-    return g_evaluator.Evaluate(strExpression.c_str()).str();
-}
-
-// A sum of thousandths as the input line shows it: six decimals for a real sum.
-std::string SumShown(std::int64_t nThousandths, bool bReal)
-{
-    if (!bReal)
-        return std::to_string(nThousandths / 1000);
-    return DecimalSource::Text(nThousandths, 3) + "000";
 }
 
 // Every answer is known by construction, counted in integers.

@@ -47,13 +47,17 @@ TEST(TrueDigitsTest, ResultsShowTheTrueValue)
 }
 
 // A generator of everyday expressions that knows the value of what it writes: decimal
-// numbers, + - * /, brackets, sqrt, exp, ln, sin and cos.
+// numbers, + - * /, brackets, sqrt, exp, ln, sin and cos. The value is computed directly in
+// doubles, with a bound on how far that arithmetic's rounding can take it from the true
+// value: where the engine works a step out exactly (a sum or product of short decimals),
+// it may differ from the direct value by that much.
 class EverydayExpressions : private SeededSequence {
 public:
     struct Expression {
         std::string text;
         double value;
         int precedence; // 2 for a product or quotient, 1 for a sum, 3 for an operand
+        double error;   // bounds the rounding that value carries
     };
 
     explicit EverydayExpressions(std::uint32_t nSeed) : SeededSequence(nSeed) {}
@@ -76,15 +80,20 @@ private:
             return Number();
         switch (Below(6)) {
         case 0:
-            return Call("sqrt", Positive(nDepth - 1), [](double d) { return std::sqrt(d); });
+            return Call("sqrt", Positive(nDepth - 1), [](double d) { return std::sqrt(d); },
+                        [](double d) { return 0.5 / std::sqrt(d); });
         case 1:
-            return Call("ln", Positive(nDepth - 1), [](double d) { return std::log(d); });
+            return Call("ln", Positive(nDepth - 1), [](double d) { return std::log(d); },
+                        [](double d) { return 1 / d; });
         case 2:
-            return Call("exp", Small(nDepth - 1), [](double d) { return std::exp(d); });
+            return Call("exp", Small(nDepth - 1), [](double d) { return std::exp(d); },
+                        [](double d) { return std::exp(d); });
         case 3:
             if (Below(2))
-                return Call("sin", Next(nDepth - 1), [](double d) { return std::sin(d); });
-            return Call("cos", Next(nDepth - 1), [](double d) { return std::cos(d); });
+                return Call("sin", Next(nDepth - 1), [](double d) { return std::sin(d); },
+                            [](double) { return 1.0; });
+            return Call("cos", Next(nDepth - 1), [](double d) { return std::cos(d); },
+                        [](double) { return 1.0; });
         default:
             return Binary(nDepth);
         }
@@ -106,13 +115,23 @@ private:
             : chOperator == '-'            ? left.value - right.value
             : chOperator == '*'            ? left.value * right.value
                                            : left.value / right.value;
-        return {strText, dValue, nPrecedence};
+        double dCarried = chOperator == '+' || chOperator == '-' ? left.error + right.error
+            : chOperator == '*' ? std::fabs(right.value) * left.error + std::fabs(left.value) * right.error
+                                : (left.error + std::fabs(dValue) * right.error) / std::fabs(right.value);
+        return {strText, dValue, nPrecedence, dCarried + Rounding(dValue)};
     }
 
-    static Expression Call(const char* pszName, const Expression& argument, double (*fn)(double))
+    // A call adds its own rounding to its argument's, carried through the function's slope
+    // (for sin and cos, its bound).
+    static Expression Call(const char* pszName, const Expression& argument, double (*fn)(double),
+                           double (*slope)(double))
     {
-        return {std::string(pszName) + "(" + argument.text + ")", fn(argument.value), 3};
+        const double dValue = fn(argument.value);
+        const double dCarried = std::fabs(slope(argument.value)) * argument.error;
+        return {std::string(pszName) + "(" + argument.text + ")", dValue, 3, dCarried + Rounding(dValue)};
     }
+
+    static double Rounding(double dValue) { return 0x1p-52 * std::fabs(dValue); }
 
     Expression Positive(int nDepth)
     {
@@ -139,7 +158,8 @@ private:
             for (std::uint32_t i = 0, nDecimals = 1 + Below(4); i < nDecimals; ++i)
                 strText += static_cast<char>('0' + Below(10));
         }
-        return {strText, std::strtod(strText.c_str(), nullptr), 3};
+        const double dValue = std::strtod(strText.c_str(), nullptr);
+        return {strText, dValue, 3, Rounding(dValue)};
     }
 
     static std::string Bracketed(const Expression& expression, bool bBrackets)
@@ -149,7 +169,8 @@ private:
 };
 
 // The result the input line shows, read back, lies within the rounding of its six
-// decimals of the same arithmetic done directly in doubles.
+// decimals of the same arithmetic done directly in doubles, give or take the rounding
+// that the direct arithmetic, or the engine's, carries.
 TEST(TrueDigitsTest, EverydayExpressionsShowTheDigitsOfDirectArithmetic)
 {
     EverydayExpressions generator(20261212);
@@ -158,7 +179,7 @@ TEST(TrueDigitsTest, EverydayExpressionsShowTheDigitsOfDirectArithmetic)
         const std::string strShown = g_evaluator.Evaluate(expression.text.c_str()).str();
         ASSERT_EQ(g_evaluator.m_bError, 0) << expression.text << " = " << strShown;
         const double dShown = std::strtod(strShown.c_str(), nullptr);
-        const double dTolerance = 0.5e-6 + 1e-15 * std::fabs(expression.value);
+        const double dTolerance = 0.5e-6 + 1e-15 * std::fabs(expression.value) + 2 * expression.error;
         EXPECT_NEAR(dShown, expression.value, dTolerance) << expression.text << " = " << strShown;
     }
 }

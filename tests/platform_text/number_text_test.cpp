@@ -242,7 +242,11 @@ TEST(NumberReadingWritingTest, MeantFixedFormStartsFromTheShortestDigits)
         {1e23, "100000000000000000000000.000000"}, // "%f": 99999999999999992000000.000000
         {0.0000005, "0.000001"},                  // the tie its digits show goes away from zero
         {-0.0000005, "-0.000001"},
-        {0.1 + 0.2, "0.300000"},                  // 17 shortest digits: as "%f"
+        {0.1 + 0.2, "0.300000"},                  // 17 shortest digits, next to 0.3's
+        {std::nextafter(1e23, kInf), "100000000000000000000000.000000"}, // the neighbour's one digit
+        {std::nextafter(2.0000005, 0.0), "2.000001"},        // the neighbour 2.0000005 is a tie
+        {std::nextafter(1234567.0000005, 0.0), "1234567.000000"}, // a neighbour of 14 digits is not taken
+        {std::nextafter(10000000000.5, kInf), "10000000000.500002"}, // from 1e9 up every digit counts
         {72057594037927936.0, "72057594037927936.000000"}, // 2^56, whole: every digit
         {-18446744073709551616.0, "-18446744073709551616.000000"}, // 2^64
         {36893488147419103232.0, "36893488147419103000.000000"}, // 2^65: 17 digits, as "%f"
@@ -253,6 +257,45 @@ TEST(NumberReadingWritingTest, MeantFixedFormStartsFromTheShortestDigits)
     };
     for (const Row& row : rows)
         EXPECT_EQ(crt::MeantFixedText(row.value), row.expected) << row.value;
+}
+
+// The exact decimal that atof reads, for texts of at most 15 significant digits.
+TEST(NumberReadingWritingTest, ReadsShortDecimalsExactly)
+{
+    struct Row {
+        const char* text;
+        bool isShort;
+        bool negative;
+        uint64_t significand;
+        int64_t exponent;
+    };
+    const Row rows[] = {
+        {"100", true, false, 1, 2},
+        {"0.001", true, false, 1, -3},
+        {"1e22", true, false, 1, 22},
+        {"-8.90", true, true, 89, -1},
+        {" +12.50x", true, false, 125, -1},        // what atof skips and leaves, this skips and leaves
+        {"1.5d2", true, false, 15, 1},
+        {"00012.3400e-2", true, false, 1234, -4},
+        {"123456789012345", true, false, 123456789012345, 0},
+        {"1234567890123456", false, false, 0, 0},   // 16 digits: a double's text, not a decimal
+        {"0.30000000000000004", false, false, 0, 0},
+        {"1000000000000000000001", false, false, 0, 0}, // zeros between digits count
+        {"-0.0", true, false, 0, 0},               // no significant digit: 0
+        {"", true, false, 0, 0},
+        {"abc", true, false, 0, 0},
+        {"1.#INF", true, false, 1, 0},
+        {"1e", true, false, 1, 0},
+    };
+    for (const Row& row : rows) {
+        crt::ShortDecimal value;
+        EXPECT_EQ(crt::ReadShortDecimal(row.text, &value), row.isShort) << row.text;
+        if (!row.isShort)
+            continue;
+        EXPECT_EQ(value.negative, row.negative) << row.text;
+        EXPECT_EQ(value.significand, row.significand) << row.text;
+        EXPECT_EQ(value.exponent, row.exponent) << row.text;
+    }
 }
 
 TEST(NumberReadingWritingTest, RoundsToSignificantDigits)

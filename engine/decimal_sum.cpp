@@ -1,0 +1,126 @@
+#include "decimal_sum.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+// The widest span of aligned digits worked out exactly: 10^36 fits in 128 bits with room
+// for the carries of many terms, and every addition is checked for overflow besides.
+constexpr std::int64_t kExactPlaces = 36;
+
+__int128 PowerOfTen(std::int64_t nPower)
+{
+    __int128 nValue = 1;
+    for (std::int64_t i = 0; i < nPower; ++i)
+        nValue *= 10;
+    return nValue;
+}
+
+// The double nearest magnitude x 10^exponent, read from its digits so that it is rounded
+// once; false when it lies beyond a double's range (an infinity, or below the smallest
+// denormal).
+bool NearestDouble(bool bNegative, unsigned __int128 nMagnitude, std::int64_t nExponent, double* pdValue)
+{
+    if (nMagnitude == 0) {
+        *pdValue = bNegative ? -0.0 : 0.0;
+        return true;
+    }
+    // The digits from the last one backwards (at most 39), then the mark and the exponent.
+    char szDigits[40];
+    char* pFirst = std::end(szDigits);
+    for (; nMagnitude != 0; nMagnitude /= 10)
+        *--pFirst = static_cast<char>('0' + static_cast<int>(nMagnitude % 10));
+    char szText[64];
+    char* pEnd = std::copy(pFirst, std::end(szDigits), szText);
+    *pEnd++ = 'e';
+    pEnd = std::to_chars(pEnd, std::end(szText), nExponent).ptr;
+    double dMagnitude = 0;
+    if (std::from_chars(szText, pEnd, dMagnitude).ec != std::errc())
+        return false;
+    *pdValue = bNegative ? -dMagnitude : dMagnitude;
+    return true;
+}
+
+std::int64_t DigitCount(std::uint64_t nValue)
+{
+    std::int64_t nCount = 1;
+    for (; nValue >= 10; nValue /= 10)
+        ++nCount;
+    return nCount;
+}
+
+} // namespace
+
+void CDecimalSum::Add(const char* pszTerm)
+{
+    m_rounded.Add(crt::atof(pszTerm));
+    if (!m_bExact)
+        return;
+    crt::ShortDecimal term;
+    if (crt::ReadShortDecimal(pszTerm, &term))
+        AddExactly(term);
+    else
+        m_bExact = false;
+}
+
+void CDecimalSum::AddExactly(const crt::ShortDecimal& term)
+{
+    if (term.significand == 0)
+        return;
+    const std::int64_t nTopPlace = term.exponent + DigitCount(term.significand) - 1;
+    const __int128 nSignificand = term.negative ? -static_cast<__int128>(term.significand)
+                                                : static_cast<__int128>(term.significand);
+    if (!m_bHasDigits) {
+        m_nSignificand = nSignificand;
+        m_nExponent = term.exponent;
+        m_nTopPlace = nTopPlace;
+        m_bHasDigits = true;
+        return;
+    }
+    const std::int64_t nNewExponent = std::min(m_nExponent, term.exponent);
+    const std::int64_t nNewTop = std::max(m_nTopPlace, nTopPlace);
+    if (nNewTop - nNewExponent >= kExactPlaces) {
+        m_bExact = false;
+        return;
+    }
+    // Both the total and the term move down to the lower of their last places; the span
+    // test keeps each power below 10^36.
+    const __int128 nTerm = nSignificand * PowerOfTen(term.exponent - nNewExponent);
+    __int128 nTotal = 0;
+    if (__builtin_mul_overflow(m_nSignificand, PowerOfTen(m_nExponent - nNewExponent), &nTotal)
+        || __builtin_add_overflow(nTotal, nTerm, &nTotal)) {
+        m_bExact = false;
+        return;
+    }
+    m_nSignificand = nTotal;
+    m_nExponent = nNewExponent;
+    m_nTopPlace = nNewTop;
+}
+
+double CDecimalSum::Total() const
+{
+    if (!m_bExact)
+        return m_rounded.Total();
+    // The magnitude of a negative total, taken in unsigned arithmetic so that none overflows.
+    const bool bNegative = m_nSignificand < 0;
+    const unsigned __int128 nMagnitude = bNegative ? -static_cast<unsigned __int128>(m_nSignificand)
+                                                   : static_cast<unsigned __int128>(m_nSignificand);
+    // An exact 0 is +0, as a binary sum of terms that cancel is.
+    double dTotal = 0;
+    if (NearestDouble(bNegative, nMagnitude, m_nExponent, &dTotal))
+        return dTotal;
+    return m_rounded.Total();
+}
+
+bool ExactDecimalProduct(const char* pszLeft, const char* pszRight, double* pdProduct)
+{
+    crt::ShortDecimal left;
+    crt::ShortDecimal right;
+    if (!crt::ReadShortDecimal(pszLeft, &left) || !crt::ReadShortDecimal(pszRight, &right))
+        return false;
+    // Two significands below 10^15 multiply to below 10^30, well within 128 bits.
+    const unsigned __int128 nMagnitude = static_cast<unsigned __int128>(left.significand) * right.significand;
+    return NearestDouble(left.negative != right.negative, nMagnitude, left.exponent + right.exponent, pdProduct);
+}
