@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct Sel {
@@ -262,7 +265,7 @@ TEST(EditControlTest, PastingNothingInsertsNothing)
 {
     ProbeDialog dlg;
     dlg.RunWith([&] {
-        afxtest::SetClipboardText(nullptr);
+        afxtest::ClearClipboard();
         for (CEdit* edit : {&dlg.m_editVariables, &dlg.m_editExpression}) {
             edit->SetWindowText("a=5");
             edit->SetFocus();
@@ -299,6 +302,65 @@ TEST(EditControlTest, AOneLineEditTakesAPastedTextUpToItsFirstLineBreak)
             afxtest::SetClipboardText(row.pasted);
             afxtest::PressKey('V', afxtest::kControl);
             EXPECT_STREQ(TextOf(edit), row.after) << row.pasted;
+        }
+    });
+}
+
+// An edit never holds a NUL, at which the program's texts would end: every way a text goes
+// in drops its NULs where they stand and keeps all else. The paste keys paste between "("
+// and ")", so that the caret must land after the kept characters, not after as many as
+// were pasted. (The middle click pastes the primary selection, which offscreen has none of.)
+TEST(EditControlTest, ATextGoesIntoAnEditWithoutItsNuls)
+{
+    using namespace std::string_view_literals;
+    struct Row {
+        std::string_view text;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"\0" "1+2"sv, "1+2"},
+        {"1+\0" "2"sv, "1+2"},
+        {"1+\0\0" "2"sv, "1+2"},
+        {"1+2\0"sv, "1+2"},
+        {"\0"sv, ""},
+        {"\x01+\t2\x1B"sv, "\x01+\t2\x1B"}, // other control characters stay
+        {"\xE2\x82\xAC\0\xF0\x9D\x9C\x8B"sv, "\xE2\x82\xAC\xF0\x9D\x9C\x8B"},
+    };
+    struct Way {
+        const char* name;
+        void (*put)(CEdit& edit, const CString& text);
+        bool bBetweenParentheses;
+    };
+    const Way ways[] = {
+        {"set", [](CEdit& edit, const CString& text) { edit.SetWindowText(text); }, false},
+        {"Ctrl+V", [](CEdit&, const CString& text) {
+             afxtest::SetClipboardText(text);
+             afxtest::PressKey('V', afxtest::kControl);
+         }, true},
+        {"Shift+Insert", [](CEdit&, const CString& text) {
+             afxtest::SetClipboardText(text);
+             afxtest::PressKey(afxtest::VK_INSERT, afxtest::kShift);
+         }, true},
+        {"drop", [](CEdit& edit, const CString& text) { afxtest::DropText(&edit, text); }, false},
+    };
+    ProbeDialog dlg;
+    dlg.RunWith([&] {
+        for (CEdit* edit : {&dlg.m_editExpression, &dlg.m_editVariables}) {
+            for (const Way& way : ways) {
+                for (const Row& row : rows) {
+                    edit->SetWindowText(way.bBetweenParentheses ? "()" : "");
+                    edit->SetFocus();
+                    edit->SendMessage(EM_SETSEL, 1, 1);
+                    way.put(*edit, CString(row.text));
+                    const CString kept(row.kept);
+                    const std::string context = std::to_string(edit->GetDlgCtrlID()) + " " + way.name + ": " + row.kept;
+                    EXPECT_EQ(TextOf(*edit), way.bBetweenParentheses ? "(" + kept + ")" : kept) << context;
+                    if (way.bBetweenParentheses) {
+                        const auto caret = static_cast<DWORD>(1 + kept.GetLength());
+                        EXPECT_EQ(GetSel(*edit), (Sel{caret, caret})) << context;
+                    }
+                }
+            }
         }
     });
 }

@@ -29,7 +29,8 @@ public:
     int GetDlgCtrlID() const;
 
     void GetWindowText(CString& rString) const;
-    void SetWindowText(LPCSTR lpszString);
+    // The whole string, so that nothing after a NUL inside it is lost; an edit drops the NUL.
+    void SetWindowText(const CString& strText);
     void GetClientRect(LPRECT lpRect) const;
     BOOL ShowWindow(int nCmdShow);
     BOOL EnableWindow(BOOL bEnable = TRUE);

@@ -12,12 +12,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+
+#include <vector>
 
 namespace afxtest {
 
@@ -114,6 +117,14 @@ QImage Grab(CWnd* pWnd)
     QImage image = pWnd->m_hWnd->widget->grab().toImage();
     image.setDevicePixelRatio(1.0);
     return image;
+}
+
+// The clipboard, and the primary selection where there is one.
+std::vector<QClipboard::Mode> ClipboardModes()
+{
+    if (QApplication::clipboard()->supportsSelection())
+        return {QClipboard::Clipboard, QClipboard::Selection};
+    return {QClipboard::Clipboard};
 }
 
 // A press and a release of one button at the middle of a control.
@@ -215,17 +226,33 @@ void RightClick(CWnd* pWnd, CPoint point)
     SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
 }
 
-void SetClipboardText(LPCSTR text)
+void SetClipboardText(const CString& text)
 {
-    QClipboard* clipboard = QApplication::clipboard();
-    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
-            continue;
-        if (text)
-            clipboard->setText(FromAnsi(CString(text)), mode);
-        else
-            clipboard->setMimeData(new QMimeData, mode); // what X11 reports when no one owns it
-    }
+    for (QClipboard::Mode mode : ClipboardModes())
+        QApplication::clipboard()->setText(FromAnsi(text), mode);
+}
+
+void ClearClipboard()
+{
+    for (QClipboard::Mode mode : ClipboardModes())
+        QApplication::clipboard()->setMimeData(new QMimeData, mode);
+}
+
+// A drag enters the widget under the pointer, which takes the drop if it took the entry.
+void DropText(CWnd* pControl, const CString& text)
+{
+    if (!pControl || !pControl->m_hWnd || !pControl->m_hWnd->widget)
+        return;
+    QWidget* control = pControl->m_hWnd->widget;
+    const QPoint centre = control->rect().center();
+    QWidget* target = control->childAt(centre) ? control->childAt(centre) : control;
+    const QPointF at(target->mapFrom(control, centre));
+    QMimeData data;
+    data.setText(FromAnsi(text));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 BOOL GrabToPng(CWnd* pWnd, LPCSTR lpszPath)

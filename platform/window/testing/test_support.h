@@ -48,9 +48,12 @@ void MiddleClickControl(CWnd* pControl);
 // for a context menu that X11 sends on the press; it goes on to the parents unanswered.
 void RightClick(CWnd* pWnd, CPoint point);
 
-// Puts a text on the clipboard, and on the primary selection where there is one; null
-// leaves both empty.
-void SetClipboardText(LPCSTR text);
+// Puts the whole text, NULs too, on the clipboard and on the primary selection where there is one.
+void SetClipboardText(const CString& text);
+// Leaves both with no data at all, as X11 reports them while no one owns them.
+void ClearClipboard();
+// Drops the whole text, NULs too, on the centre of the control, as from another program.
+void DropText(CWnd* pControl, const CString& text);
 
 // The window as shown, children included.
 BOOL GrabToPng(CWnd* pWnd, LPCSTR lpszPath);

@@ -62,6 +62,11 @@ CString DocumentToWindowsText(const QString& document)
     return ToAnsi(windows);
 }
 
+QString WithoutNuls(QString text)
+{
+    return text.remove(QChar::Null);
+}
+
 namespace {
 
 // One step through a program text: the bytes of a character, or of a line break that the

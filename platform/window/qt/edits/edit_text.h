@@ -2,6 +2,7 @@
 // the toolkit's text, counted in UTF-16 units. In a multi-line edit's document a line
 // break "\r\n" (two bytes) is one character; a lone "\r" or "\n" is no line break: it
 // stays in the text as a visible mark. A one-line field shows the text as it is.
+// An edit never holds a NUL, at which the program's C strings would end.
 #pragma once
 
 #include "cstring.h"
@@ -10,6 +11,8 @@
 
 QString WindowsTextToDocument(const CString& text);
 CString DocumentToWindowsText(const QString& document);
+// A text going into an edit: its NULs removed where they stand, every other character kept.
+QString WithoutNuls(QString text);
 // A position in the window text to one in the document; inside a "\r\n" it is the break's start.
 int WindowsToDocumentPos(const CString& text, int nPos);
 int DocumentToWindowsPos(const CString& text, int nPos);

@@ -1,5 +1,7 @@
 #include "edits/line_edit.h"
 
+#include "edits/edit_text.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -8,6 +10,30 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QValidator>
+
+namespace {
+
+// The field hands every change of its text to its validator, so this one place sees each
+// way a text comes in. The caret keeps its place among the characters that stay.
+class NulRemover : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        pos -= static_cast<int>(QStringView(input).left(pos).count(QChar::Null));
+        input = WithoutNuls(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new NulRemover(this));
+}
 
 // Qt's field keeps its selection only when the focus goes to a popup or to another window,
 // so any other loss is passed on as the latter. Deselecting and selecting again afterwards

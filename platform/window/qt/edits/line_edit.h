@@ -2,6 +2,7 @@
 // when the focus leaves, as the platform's edits do: the program inserts a clicked key
 // after it later. It does not hide the selection meanwhile; the dialog manager does that.
 // A pasted text goes in up to its first line break, as into the platform's one-line edits.
+// Whatever text comes in, set, typed, pasted or dropped, goes in without its NULs.
 #pragma once
 
 #include <QClipboard>
@@ -9,7 +10,7 @@
 
 class LineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit LineEdit(QWidget* parent);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,5 +1,6 @@
 // Window texts: a dialog's title, a control's caption, an edit's contents. An edit's text
-// is exactly what was set or typed; a multi-line edit's line breaks are "\r\n".
+// is exactly what was set or typed, but for NULs, which it never holds; a multi-line edit's
+// line breaks are "\r\n". A text is passed whole both ways, a NUL inside it too.
 #include "edits/edit_text.h"
 #include "core/window_record.h"
 
@@ -68,10 +69,10 @@ void SetTextOf(HWND hWnd, const CString& text)
     QWidget* widget = hWnd->widget;
     switch (hWnd->kind) {
     case WindowKind::Edit:
-        static_cast<QLineEdit*>(widget)->setText(FromAnsi(text));
+        static_cast<QLineEdit*>(widget)->setText(FromAnsi(text)); // its validator takes out NULs
         break;
     case WindowKind::MultiLineEdit:
-        ReplaceChangedStretch(static_cast<QPlainTextEdit*>(widget), WindowsTextToDocument(text));
+        ReplaceChangedStretch(static_cast<QPlainTextEdit*>(widget), WithoutNuls(WindowsTextToDocument(text)));
         break;
     case WindowKind::PushButton:
     case WindowKind::OwnerDrawButton:
@@ -93,7 +94,7 @@ void CWnd::GetWindowText(CString& rString) const
     rString = TextOf(m_hWnd);
 }
 
-void CWnd::SetWindowText(LPCSTR lpszString)
+void CWnd::SetWindowText(const CString& strText)
 {
-    SetTextOf(m_hWnd, CString(lpszString));
+    SetTextOf(m_hWnd, strText);
 }
