@@ -35,13 +35,15 @@ wait_for() {
   done
 }
 
+# Byte for byte: the shell's $(...) would drop a NUL unseen.
 line_is() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+  xclip -o -selection clipboard 2>/dev/null | cmp -s - <(printf '%s' "$1")
 }
 
 expect_line() {
-  wait_for 10 line_is "$1" || fail "expected the line '$1', read '$(xclip -o -selection clipboard 2>/dev/null)'"
+  wait_for 10 line_is "$1" ||
+    fail "expected the line '$1', read '$(xclip -o -selection clipboard 2>/dev/null | sed 's/\x0/<NUL>/g')'"
   echo "ok: $1"
 }
 
@@ -154,6 +156,26 @@ xdotool key Tab Tab
 click_key 12
 xdotool key shift+Tab
 expect_line "$(printf 'a=5\nprices in euro\nb=7+')"
+
+# A NUL in a pasted text is dropped where it stands, and nothing after it is lost. The
+# variables box has the focus, its text selected; \000 is a NUL to printf.
+printf 'a=5\000\nb=7' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+v
+expect_line "$(printf 'a=5\nb=7')"
+xdotool key shift+Tab
+printf '1+\0002' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+v
+expect_line "1+2"
+xdotool key Return
+expect_line "1+2 = 3"
+xdotool key --clearmodifiers ctrl+a BackSpace
+printf '7*\0006' | xclip -selection primary
+xdotool mousemove --window "$window" 20 14 click 2
+expect_line "7*6"
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 20 'a*b'
+xdotool key Return
+expect_line "a*b = 35"
 
 xdotool key Escape
 wait_for 10 process_ended || fail "the process did not end after Esc"
