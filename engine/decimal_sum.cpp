@@ -18,16 +18,33 @@ __int128 PowerOfTen(std::int64_t nPower)
     return nValue;
 }
 
-// The double nearest magnitude x 10^exponent, read from its digits so that it is rounded
-// once; false when it lies beyond a double's range (an infinity, or below the smallest
-// denormal).
+// magnitude x 10^exponent in one operation on doubles, when the magnitude and the power
+// of ten are both exact doubles: the one product or quotient is then rounded once.
+bool OneOperationValue(unsigned __int128 nMagnitude, std::int64_t nExponent, double* pdMagnitude)
+{
+    constexpr unsigned __int128 kLargestExactMagnitude = std::uint64_t{1} << 53;
+    constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t kLargestExactPower = std::size(kExactPowersOfTen) - 1;
+    if (nMagnitude > kLargestExactMagnitude || nExponent < -kLargestExactPower || nExponent > kLargestExactPower)
+        return false;
+    const double dMagnitude = static_cast<double>(nMagnitude);
+    *pdMagnitude = nExponent < 0 ? dMagnitude / kExactPowersOfTen[-nExponent] : dMagnitude * kExactPowersOfTen[nExponent];
+    return true;
+}
+
+// The double nearest magnitude x 10^exponent, rounded once; false when it lies beyond a
+// double's range (an infinity, or below the smallest denormal).
 bool NearestDouble(bool bNegative, unsigned __int128 nMagnitude, std::int64_t nExponent, double* pdValue)
 {
-    if (nMagnitude == 0) {
-        *pdValue = bNegative ? -0.0 : 0.0;
+    double dMagnitude = 0;
+    if (nMagnitude == 0 || OneOperationValue(nMagnitude, nExponent, &dMagnitude)) {
+        *pdValue = bNegative ? -dMagnitude : dMagnitude;
         return true;
     }
-    // The digits from the last one backwards (at most 39), then the mark and the exponent.
+    // Any other is read from its digits, as reading a text rounds: the digits from the last
+    // one backwards (at most 39), then the mark and the exponent.
     char szDigits[40];
     char* pFirst = std::end(szDigits);
     for (; nMagnitude != 0; nMagnitude /= 10)
@@ -36,7 +53,6 @@ bool NearestDouble(bool bNegative, unsigned __int128 nMagnitude, std::int64_t nE
     char* pEnd = std::copy(pFirst, std::end(szDigits), szText);
     *pEnd++ = 'e';
     pEnd = std::to_chars(pEnd, std::end(szText), nExponent).ptr;
-    double dMagnitude = 0;
     if (std::from_chars(szText, pEnd, dMagnitude).ec != std::errc())
         return false;
     *pdValue = bNegative ? -dMagnitude : dMagnitude;
@@ -55,14 +71,17 @@ std::int64_t DigitCount(std::uint64_t nValue)
 
 void CDecimalSum::Add(const char* pszTerm)
 {
-    m_rounded.Add(crt::atof(pszTerm));
-    if (!m_bExact)
-        return;
+    // A short term's double comes from its decimal, which saves reading the text twice.
     crt::ShortDecimal term;
-    if (crt::ReadShortDecimal(pszTerm, &term))
-        AddExactly(term);
-    else
+    const bool bShort = crt::ReadShortDecimal(pszTerm, &term);
+    double dTerm = 0;
+    if (!bShort || !NearestDouble(term.negative, term.significand, term.exponent, &dTerm))
+        dTerm = crt::atof(pszTerm);
+    m_rounded.Add(dTerm);
+    if (!bShort)
         m_bExact = false;
+    else if (m_bExact)
+        AddExactly(term);
 }
 
 void CDecimalSum::AddExactly(const crt::ShortDecimal& term)

@@ -253,23 +253,21 @@ DecimalDigits WholeDigits(double magnitude)
 // above on a tie), when those number at most kNeighbourDigits. Twelve digits or fewer are a
 // decimal someone typed or meant; a neighbour of 13 to 15 is as often a longer true value
 // cut short, so it is not taken.
+// Two decimals of twelve digits lie much further apart than a double's two neighbours, so
+// only the magnitude's own digits rounded to twelve can be a neighbour's shortest (and
+// never both neighbours'): they are, when they read back as one of the two.
 bool ShortNeighbourDigits(double magnitude, DecimalDigits* pDigits)
 {
-    constexpr size_t kNeighbourDigits = 12;
+    constexpr int kNeighbourDigits = 12;
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                       kNeighbourDigits - 1);
+    double rounded = 0;
+    std::from_chars(buf, written.ptr, rounded);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const double above = std::nextafter(magnitude, kInfinity);
-    const double below = std::nextafter(magnitude, 0.0);
-    DecimalDigits best;
-    if (std::isfinite(above))
-        best = ShortestDigits(above);
-    if (below > 0) {
-        DecimalDigits belowDigits = ShortestDigits(below);
-        if (best.digits.empty() || belowDigits.digits.size() < best.digits.size())
-            best = std::move(belowDigits);
-    }
-    if (best.digits.empty() || best.digits.size() > kNeighbourDigits)
+    if (rounded != std::nextafter(magnitude, kInfinity) && rounded != std::nextafter(magnitude, 0.0))
         return false;
-    *pDigits = std::move(best);
+    *pDigits = ShortestDigits(rounded);
     return true;
 }
 
