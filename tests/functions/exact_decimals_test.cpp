@@ -23,15 +23,20 @@ TEST(ExactDecimalsTest, SumsAndProductsOfDecimalsAsTyped)
         {"10-2.0000005", "8.000000"},
         {"1.5d2+0.1-150", "0.100000"},           // the exponent marked "d" is read as atof reads it
         {"6.022*10^23", "602200000000000000000000.000000"},
+        // 10^23 lies halfway between two doubles; it is the one "1e23" reads as, so the
+        // product rounds once (pow's other one would leave it two units off).
+        {"10^23", "100000000000000000000000.000000"},
+        {"5730.72*10^23", "573072000000000000000000000.000000"},
         {"8.807*9999999999", "88069999991.193000"},
         {"0.07*100", "7"},                        // a whole product is an integer text, as before
         {"(0.1+0.2)*10-3", "0"},
         {"sum(0.1,0.2)*10", "3"},
         {"mean(0.1,0.2)*20", "3"},
         {"0*1e400", "0"},                         // beyond a double's range only as a double
-        // The result shown takes a neighbouring double's short digits: pow gives 10^23 one
-        // unit above the double nearest 1e23.
-        {"10^23", "100000000000000000000000.000000"},
+        // The result shown takes a neighbouring double's short digits: pow10 gives 10^23
+        // one unit above the double that 1e23 reads as.
+        {"pow10(23)", "100000000000000000000000.000000"},
+        {"2.0000004999999996", "2.000001"},       // next to 2.0000005, a tie
         // A term of 16 or more digits is a double's full text and carries its rounding.
         {"pi*9999999999", "31415926532.756340"},
         {"4186.860917138121-4186.860917138114", "7.27596e-012"},
