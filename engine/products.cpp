@@ -1,7 +1,7 @@
 // The product and quotient step: the leftmost "*" or "/" with its two operands is cut
 // out, computed and written back as a number text.
 #include "evaluator.h"
-#include "decimal_sum.h"
+#include "exact_decimals.h"
 #include "messages.h"
 
 #include "flat_text.h"

@@ -1,6 +1,6 @@
 // The sum that ends every flat evaluation, and its term splitter.
 #include "evaluator.h"
-#include "decimal_sum.h"
+#include "exact_decimals.h"
 
 #include "number_text.h"
 

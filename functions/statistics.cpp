@@ -4,7 +4,7 @@
 // doubles, a total that cancels to within its rounding is 0.
 #include "evaluator.h"
 #include "cancelling_sum.h"
-#include "decimal_sum.h"
+#include "exact_decimals.h"
 #include "messages.h"
 
 #include "number_text.h"

@@ -1,4 +1,4 @@
-#include "decimal_sum.h"
+#include "exact_decimals.h"
 
 #include <algorithm>
 #include <charconv>
