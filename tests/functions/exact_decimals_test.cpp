@@ -32,7 +32,7 @@ TEST(ExactDecimalsTest, SumsAndProductsOfDecimalsAsTyped)
         {"(0.1+0.2)*10-3", "0"},
         {"sum(0.1,0.2)*10", "3"},
         {"mean(0.1,0.2)*20", "3"},
-        {"0*1e400", "0"},                         // beyond a double's range only as a double
+        {"0*1e400", "0"},                         // as typed, 0 times 10^400 is 0: no infinity is formed
         // The result shown takes a neighbouring double's short digits: pow10 gives 10^23
         // one unit above the double that 1e23 reads as.
         {"pow10(23)", "100000000000000000000000.000000"},
