@@ -133,13 +133,16 @@ double CDecimalSum::Total() const
     return m_rounded.Total();
 }
 
-bool ExactDecimalProduct(const char* pszLeft, const char* pszRight, double* pdProduct)
+double DecimalProduct(const char* pszLeft, const char* pszRight)
 {
     crt::ShortDecimal left;
     crt::ShortDecimal right;
-    if (!crt::ReadShortDecimal(pszLeft, &left) || !crt::ReadShortDecimal(pszRight, &right))
-        return false;
+    double dProduct = 0;
     // Two significands below 10^15 multiply to below 10^30, well within 128 bits.
-    const unsigned __int128 nMagnitude = static_cast<unsigned __int128>(left.significand) * right.significand;
-    return NearestDouble(left.negative != right.negative, nMagnitude, left.exponent + right.exponent, pdProduct);
+    if (crt::ReadShortDecimal(pszLeft, &left) && crt::ReadShortDecimal(pszRight, &right)
+        && NearestDouble(left.negative != right.negative,
+                         static_cast<unsigned __int128>(left.significand) * right.significand,
+                         left.exponent + right.exponent, &dProduct))
+        return dProduct;
+    return crt::atof(pszLeft) * crt::atof(pszRight);
 }

@@ -31,6 +31,6 @@ private:
     std::int64_t m_nTopPlace = 0;
 };
 
-// The double nearest the exact product of two short decimals, in *pdProduct; false when
-// either text is not one, or the product lies beyond a double's range.
-bool ExactDecimalProduct(const char* pszLeft, const char* pszRight, double* pdProduct);
+// The product of two number texts: the double nearest the exact product when both are
+// short decimals, otherwise (or beyond a double's range) the product of their doubles.
+double DecimalProduct(const char* pszLeft, const char* pszRight);

@@ -67,20 +67,15 @@ BOOL CEvaluator::MulDivStepOn(CFlatText& text)
             // Never an integer division: 7/2 is 3.5.
             strResult = RealText(static_cast<double>(nLeftValue) / nRightValue);
         }
+    } else if (bTimes) {
+        strResult = RealText(DecimalProduct(strLeft, strRight));
     } else {
-        double dLeftValue = crt::atof(strLeft);
         double dRightValue = crt::atof(strRight);
-        double dProduct = 0;
-        if (bTimes && ExactDecimalProduct(strLeft, strRight, &dProduct)) {
-            strResult = RealText(dProduct);
-        } else if (bTimes) {
-            strResult = RealText(dLeftValue * dRightValue);
-        } else if (std::fabs(dRightValue) < m_dTiny) {
+        if (std::fabs(dRightValue) < m_dTiny) {
             ReportError(messages::kDivideByTechnicalZero);
             return FALSE;
-        } else {
-            strResult = RealText(dLeftValue / dRightValue);
         }
+        strResult = RealText(crt::atof(strLeft) / dRightValue);
     }
     if (m_bError)
         return FALSE;

@@ -259,11 +259,7 @@ DecimalDigits WholeDigits(double magnitude)
 bool ShortNeighbourDigits(double magnitude, DecimalDigits* pDigits)
 {
     constexpr int kNeighbourDigits = 12;
-    char buf[40];
-    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                       kNeighbourDigits - 1);
-    double rounded = 0;
-    std::from_chars(buf, written.ptr, rounded);
+    const double rounded = RoundedToSignificantDigits(magnitude, kNeighbourDigits);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     if (rounded != std::nextafter(magnitude, kInfinity) && rounded != std::nextafter(magnitude, 0.0))
         return false;
