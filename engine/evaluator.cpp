@@ -186,7 +186,7 @@ CString CEvaluator::RealStepSumText(double dValue)
 
 // The final result's six decimals, from the digits the value was most likely meant to
 // have. A value that is not 0 but would show only zeros there is written with six
-// significant digits instead, so that 1e-7 does not show as 0.
+// significant digits of those digits instead, so that 1e-7 does not show as 0.
 CString CEvaluator::RealDisplayText(double dValue)
 {
     if (!IsWritableValue(dValue))
@@ -194,9 +194,7 @@ CString CEvaluator::RealDisplayText(double dValue)
     const std::string text = crt::MeantFixedText(dValue);
     if (dValue == 0 || text.find_first_of("123456789") != std::string::npos)
         return CString(text);
-    CString strText;
-    strText.Format("%g", dValue);
-    return strText;
+    return CString(crt::MeantGeneralText(dValue));
 }
 
 BOOL CEvaluator::IsWritableValue(double dValue)

@@ -220,9 +220,10 @@ std::string GeneralLayout(DecimalDigits value)
     return text;
 }
 
-std::string GeneralMagnitudeText(double magnitude)
+// The digits rounded to six significant digits and laid out as "%g" lays them out.
+std::string GeneralSixLayout(const DecimalDigits& exact)
 {
-    DecimalDigits rounded = RoundToCount(SeventeenDigits(magnitude), kGeneralDigits);
+    DecimalDigits rounded = RoundToCount(exact, kGeneralDigits);
     rounded.digits.resize(kGeneralDigits);  // a carry's extra digit is a trailing zero
     return GeneralLayout(rounded);
 }
@@ -316,12 +317,13 @@ std::string NonFiniteText(double value, bool fixed)
     return (std::signbit(value) ? "-" : "") + body;
 }
 
-std::string RealText(double value, bool fixed)
+// "%f" or "%g" of the value, rounded from the digits that digitsOf finds for its magnitude.
+std::string RealText(double value, bool fixed, DecimalDigits (*digitsOf)(double))
 {
     if (!std::isfinite(value))
         return NonFiniteText(value, fixed);
-    const double magnitude = std::fabs(value);
-    const std::string text = fixed ? FixedLayout(SeventeenDigits(magnitude)) : GeneralMagnitudeText(magnitude);
+    const DecimalDigits digits = digitsOf(std::fabs(value));
+    const std::string text = fixed ? FixedLayout(digits) : GeneralSixLayout(digits);
     return (std::signbit(value) ? "-" : "") + text;
 }
 
@@ -344,10 +346,12 @@ std::string ShortestRealText(double value)
 
 std::string MeantFixedText(double value)
 {
-    if (!std::isfinite(value))
-        return NonFiniteText(value, true);
-    const std::string text = FixedLayout(MeantDigits(std::fabs(value)));
-    return (std::signbit(value) ? "-" : "") + text;
+    return RealText(value, true, MeantDigits);
+}
+
+std::string MeantGeneralText(double value)
+{
+    return RealText(value, false, MeantDigits);
 }
 
 double RoundedToSignificantDigits(double value, int digits)
@@ -449,10 +453,10 @@ std::string FormatV(const char* pszFormat, va_list args)
             out += IntegerText(va_arg(args, int));
             break;
         case 'g':
-            out += RealText(va_arg(args, double), false);
+            out += RealText(va_arg(args, double), false, SeventeenDigits);
             break;
         case 'f':
-            out += RealText(va_arg(args, double), true);
+            out += RealText(va_arg(args, double), true, SeventeenDigits);
             break;
         case 's': {
             const char* psz = va_arg(args, const char*);

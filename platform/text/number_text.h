@@ -52,6 +52,12 @@ std::string ShortestRealText(double value);
 // Either way it is rounded to six decimals, half away from zero.
 std::string MeantFixedText(double value);
 
+// Not one of the runtime's conversions: "%g" of the value as it was most likely meant. It
+// starts from the same digits as MeantFixedText and rounds them, half away from zero, to
+// six significant digits, so 2.461375e-7 shows 2.46138e-007 where "%g" rounds the double
+// just below that tie down.
+std::string MeantGeneralText(double value);
+
 // Not one of the runtime's conversions: the double nearest the value rounded to this
 // many significant decimal digits (1 to 17). Values that are not finite come back as they are.
 double RoundedToSignificantDigits(double value, int digits);

@@ -259,6 +259,28 @@ TEST(NumberReadingWritingTest, MeantFixedFormStartsFromTheShortestDigits)
         EXPECT_EQ(crt::MeantFixedText(row.value), row.expected) << row.value;
 }
 
+// Six significant digits rounded from the same digits: a typed tie goes away from zero
+// even where its double lies just below it.
+TEST(NumberReadingWritingTest, MeantGeneralFormRoundsTheMeantDigits)
+{
+    struct Row {
+        double value;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {2.461375e-7, "2.46138e-007"},                      // "%g": 2.46137e-007
+        {-2.759455e-20, "-2.75946e-020"},
+        {std::nextafter(2.461375e-7, 0.0), "2.46138e-007"}, // the neighbour's seven digits
+        {1e-7 / 3, "3.33333e-008"},                         // 17 shortest digits, as "%g"
+        {1e-320, "1e-320"},                                 // "%g": 9.99989e-321
+        {0.0009999996, "0.001"},                            // a carry, in the plain form
+        {0.0, "0"},
+        {-kInf, "-1.#INF"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(crt::MeantGeneralText(row.value), row.expected) << row.value;
+}
+
 // The exact decimal that atof reads, for texts of at most 15 significant digits.
 TEST(NumberReadingWritingTest, ReadsShortDecimalsExactly)
 {
