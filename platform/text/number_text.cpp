@@ -268,7 +268,7 @@ bool ShortNeighbourDigits(double magnitude, DecimalDigits* pDigits)
     return true;
 }
 
-// The digits "%f" starts from when it shows a value as it was meant.
+// The digits a value as it was meant is shown from, in six decimals or six significant digits.
 DecimalDigits MeantDigits(double magnitude)
 {
     constexpr size_t kMeantDigits = 15;

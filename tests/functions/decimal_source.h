@@ -9,13 +9,19 @@
 #include <cstdlib>
 #include <string>
 
+inline std::int64_t PowerOfTen(int nPower)
+{
+    std::int64_t nValue = 1;
+    for (int i = 0; i < nPower; ++i)
+        nValue *= 10;
+    return nValue;
+}
+
 // nParts / 10^nDigits written with nPlaces places (at most nDigits); the places left off
 // must be zeros.
 inline std::string DecimalText(std::int64_t nParts, int nDigits, int nPlaces)
 {
-    std::int64_t nOne = 1;
-    for (int i = 0; i < nDigits; ++i)
-        nOne *= 10;
+    const std::int64_t nOne = PowerOfTen(nDigits);
     const std::int64_t nMagnitude = std::llabs(nParts);
     std::string strText = (nParts < 0 ? "-" : "") + std::to_string(nMagnitude / nOne);
     if (nPlaces > 0) {
@@ -54,9 +60,7 @@ private:
     // The thousandths cut to the places, negative one time in three.
     Decimal Signed(std::int64_t nThousandths, int nPlaces)
     {
-        std::int64_t nScale = 1;
-        for (int i = nPlaces; i < 3; ++i)
-            nScale *= 10;
+        const std::int64_t nScale = PowerOfTen(3 - nPlaces);
         const std::int64_t nValue = (Below(3) == 0 ? -1 : 1) * (nThousandths / nScale) * nScale;
         return {DecimalText(nValue, 3, nPlaces), nValue};
     }

@@ -87,9 +87,7 @@ TEST(ExactDecimalsTest, DecimalArithmeticComesOutAsCountedInIntegers)
 
         // (a - b) scaled to whole tenths, hundredths or thousandths.
         const int nPlaces = 1 + static_cast<int>(source.Below(3));
-        std::int64_t nScale = 1;
-        for (int k = 0; k < nPlaces; ++k)
-            nScale *= 10;
+        const std::int64_t nScale = PowerOfTen(nPlaces);
         const std::string strScaled = "((" + a.text + "-" + b.text + ")*" + std::to_string(nScale) + ")";
         const std::int64_t nScaled = (a.thousandths - b.thousandths) * nScale;
         EXPECT_EQ(Shown("int" + strScaled), std::to_string(nScaled / 1000)) << strScaled;

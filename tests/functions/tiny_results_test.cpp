@@ -32,21 +32,13 @@ TEST(TinyResultsTest, SixSignificantDigitsOfTheDigitsTyped)
 
 // A typed number: its significant digits as an integer and the power of ten of the first.
 struct TypedDigits {
-    std::uint64_t digits;
+    std::int64_t digits;
     int count;
     int exponent;
 };
 
-std::uint64_t PowerOfTen(int n)
-{
-    std::uint64_t nPower = 1;
-    for (int i = 0; i < n; ++i)
-        nPower *= 10;
-    return nPower;
-}
-
 // d.ddd with the trailing zeros left off, as "%g" writes a mantissa.
-std::string Mantissa(std::uint64_t nDigits, int nCount)
+std::string Mantissa(std::int64_t nDigits, int nCount)
 {
     std::string strDigits = std::to_string(nDigits);
     strDigits.resize(static_cast<size_t>(nCount), '0');
@@ -58,7 +50,7 @@ std::string Mantissa(std::uint64_t nDigits, int nCount)
 std::string SixDigitsShown(TypedDigits typed)
 {
     if (typed.count > 6) {
-        const std::uint64_t nDropped = PowerOfTen(typed.count - 6);
+        const std::int64_t nDropped = PowerOfTen(typed.count - 6);
         typed.digits = (typed.digits + nDropped / 2) / nDropped;
         typed.count = 6;
         if (typed.digits == PowerOfTen(6)) {  // 9999995 rounds to 1000000
@@ -79,7 +71,7 @@ TEST(TinyResultsTest, TypedTiesRoundAwayFromZero)
     for (int i = 0; i < 4000; ++i) {
         TypedDigits typed;
         typed.count = 2 + static_cast<int>(source.Below(6));
-        const std::uint64_t nLowest = PowerOfTen(typed.count - 1);
+        const std::int64_t nLowest = PowerOfTen(typed.count - 1);
         typed.digits = nLowest + source.Below(static_cast<std::uint32_t>(9 * nLowest));
         if (source.Below(2))
             typed.digits = typed.digits / 10 * 10 + 5;
